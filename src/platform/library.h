@@ -8,6 +8,7 @@
 
 #include "platform/asset_names.h"
 #include "platform/geometry.h"
+#include "platform/text_field.h"
 
 namespace vw {
 
@@ -57,9 +58,6 @@ struct HitShape {
 
     bool contains(Point local) const;
 };
-
-enum class Face { basic, hobo };
-enum class Align { left, center, right };
 
 /// A text field that a class is born with.
 struct TextSlot {
