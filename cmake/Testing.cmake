@@ -1,0 +1,15 @@
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# voidwake_tests(<folder> <library>...) builds the sources in tests/<folder> into build/<folder>_tests.
+function(voidwake_tests folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${folder}_tests ${sources})
+    target_link_libraries(${folder}_tests PRIVATE vw_test_main ${ARGN})
+    target_precompile_headers(${folder}_tests REUSE_FROM vw_test_main)
+    gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST)
+endfunction()
