@@ -14,6 +14,7 @@ class Display;
 class TextField;
 struct ChildSlot;
 struct ClipClass;
+struct FrameHandler;
 
 using ClipPtr = std::shared_ptr<Clip>;
 
@@ -23,7 +24,9 @@ struct Tint {
     double green = 0;
     double blue = 0;
 
-    friend constexpr Tint operator+(Tint a, Tint b) { return {a.red + b.red, a.green + b.green, a.blue + b.blue}; }
+    friend constexpr Tint operator+(Tint a, Tint b) {
+        return {a.red + b.red, a.green + b.green, a.blue + b.blue};
+    }
     friend constexpr Tint operator*(Tint a, double factor) {
         return {a.red * factor, a.green * factor, a.blue * factor};
     }
@@ -36,7 +39,8 @@ struct Tint {
 /// `Display` makes them. A parent owns its children, and draws its own picture below them.
 class Clip : public std::enable_shared_from_this<Clip> {
 public:
-    // All of these are stored as set and clamped only when drawn. Alpha multiplies and tints add down the tree.
+    // All of these are stored as set and clamped only when drawn. Alpha multiplies and tints add down the
+    // tree.
     double x = 0;
     double y = 0;
     double scaleX = 1;
@@ -80,8 +84,11 @@ public:
     /// A label that the class lacks means frame 1.
     void gotoAndStop(std::string_view label);
     void gotoAndPlay(std::string_view label);
-    /// Starts the picture's own motion (flames, wings, a boiling fireball) afresh, as for a clip out of a pool.
+    /// Starts the picture's own motion (flames, wings, a boiling fireball) afresh, as for a clip out of a
+    /// pool.
     void restartMotion() { age_ = 0; }
+    /// Frames for which that motion has run.
+    int age() const { return age_; }
 
     Clip* parent() const { return parent_; }
     const std::vector<ClipPtr>& children() const { return children_; }
@@ -96,6 +103,12 @@ public:
     void remove();
     /// Whether the clip hangs, however deep, under the display's root.
     bool onDisplay() const;
+
+    /// From the clip's space to its parent's.
+    Matrix matrix() const;
+    /// `alpha` as it is drawn: from 0 to 1, and 0 for a clip that is hidden, by itself or by its parent's
+    /// frame.
+    double opacity() const;
 
     Point toScreen(Point local) const;
     Point fromScreen(Point screen) const;
@@ -115,12 +128,32 @@ public:
 private:
     friend class Display;
 
+    /// The sine and cosine of the rotation last asked for: most clips keep their heading for many frames.
+    struct Turn {
+        double degrees = 0;
+        double sine = 0;
+        double cosine = 1;
+    };
+
+    void advance();
+    /// False on the frames of its parent that leave it out.
+    bool present() const;
+    Matrix screenMatrix() const;
+    Rect boundsUnder(const Matrix& transform) const;
+    bool hitsFromParent(Point point) const;
+    bool hitsLocal(Point point) const;
+    void fitScale(double& scale, double Rect::*extent, double wanted);
+
     Display& display_;
     const ClipClass* class_;
     const ChildSlot* slot_ = nullptr; ///< Set on a child that its parent's frames place.
     std::unique_ptr<TextField> text_;
     Clip* parent_ = nullptr;
     std::vector<ClipPtr> children_;
+    std::vector<ClipPtr>
+        bornWith_; ///< One for each of the class's slots, wherever the game has since put it.
+    mutable FrameHandler* handler_ = nullptr;
+    mutable Turn turn_;
     int frame_ = 1;
     int age_ = 0;
     bool playing_ = true;

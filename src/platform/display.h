@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/clip.h"
 #include "platform/text_field.h"
@@ -10,12 +12,19 @@ namespace vw {
 
 struct Library;
 
+struct FrameHandler {
+    Clip* clip = nullptr; ///< Null once it is detached.
+    std::function<void()> call;
+};
+
 /// The display tree: makes clips, moves their frames on and runs their frame handlers. It needs no window,
 /// and it must outlive its clips.
 class Display {
 public:
     explicit Display(const Library& library);
     ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
 
     const Library& library() const { return library_; }
     Clip& root() const { return *root_; }
@@ -27,9 +36,9 @@ public:
     /// Moves every shown clip on by one frame.
     void advance();
 
-    /// A clip has at most one handler: attaching replaces it. The handler is called once a frame, on the display
-    /// or not, until it is detached or the clip dies. Both calls are safe from inside a handler; one attached
-    /// there first runs in the next frame.
+    /// A clip has at most one handler: attaching replaces it. The handler is called once a frame, on the
+    /// display or not, until it is detached or the clip dies. Both calls are safe from inside a handler; one
+    /// attached there first runs in the next frame.
     void attachHandler(Clip& clip, std::function<void()> handler);
     void detachHandler(const Clip& clip);
     void detachAllHandlers();
@@ -37,14 +46,26 @@ public:
     /// In the order in which they were attached.
     void runHandlers();
 
+    /// Says that this frame of the class will soon be shown, so that its pixels can be loaded meanwhile.
+    void expect(ClipName name, int frame = 1);
+    /// For the renderer: the library's pages that were expected since the last call.
+    std::vector<int> takeExpectedPages();
+
     /// Clips in memory, on the display or not.
     int clipCount() const { return clipCount_; }
 
 private:
     friend class Clip;
 
+    ClipPtr instantiate(const ClipClass& clipClass);
+    ClipPtr instantiate(const ChildSlot& slot);
+    void expect(const ClipClass& clipClass, int frame);
+    void dropDetachedHandlers();
+
     const Library& library_;
     int clipCount_ = 0;
+    std::vector<std::unique_ptr<FrameHandler>> handlers_;
+    std::vector<int> expectedPages_;
     ClipPtr root_;
 };
 

@@ -44,7 +44,9 @@ struct Rect {
     constexpr double bottom() const { return y + height; }
     constexpr Point centre() const { return {x + width / 2, y + height / 2}; }
     constexpr bool empty() const { return width <= 0 && height <= 0; }
-    constexpr bool contains(Point p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom(); }
+    constexpr bool contains(Point p) const {
+        return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom();
+    }
     constexpr bool overlaps(const Rect& other) const {
         return x <= other.right() && other.x <= right() && y <= other.bottom() && other.y <= bottom();
     }
@@ -66,12 +68,36 @@ struct Matrix {
 
     constexpr Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
 
+    /// The smallest upright box that holds the mapped box.
+    constexpr Rect enclose(const Rect& box) const {
+        const Point corner = apply(Point{box.x, box.y});
+        const Point across{a * box.width, b * box.width};
+        const Point down{c * box.height, d * box.height};
+        return {corner.x + std::min(across.x, 0.0) + std::min(down.x, 0.0),
+                corner.y + std::min(across.y, 0.0) + std::min(down.y, 0.0),
+                std::max(across.x, -across.x) + std::max(down.x, -down.x),
+                std::max(across.y, -across.y) + std::max(down.y, -down.y)};
+    }
+
+    /// 0 for a map that flattens the plane, which cannot be undone.
+    constexpr double determinant() const { return a * d - b * c; }
+
+    /// The point that is mapped to `p`.
+    constexpr Point undo(Point p) const {
+        const Point shifted{p.x - tx, p.y - ty};
+        return {(d * shifted.x - c * shifted.y) / determinant(),
+                (a * shifted.y - b * shifted.x) / determinant()};
+    }
+
     /// `outer * inner` applies `inner` first.
     friend constexpr Matrix operator*(const Matrix& outer, const Matrix& inner) {
         const Point shift = outer.apply({inner.tx, inner.ty});
-        return {outer.a * inner.a + outer.c * inner.b, outer.b * inner.a + outer.d * inner.b,
-                outer.a * inner.c + outer.c * inner.d, outer.b * inner.c + outer.d * inner.d,
-                shift.x, shift.y};
+        return {outer.a * inner.a + outer.c * inner.b,
+                outer.b * inner.a + outer.d * inner.b,
+                outer.a * inner.c + outer.c * inner.d,
+                outer.b * inner.c + outer.d * inner.d,
+                shift.x,
+                shift.y};
     }
 };
 

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/geometry.h"
 
 namespace vw {
 
 struct Font;
+struct TextSlot;
 
 enum class Face { basic, hobo };
 enum class Align { left, center, right };
@@ -21,11 +23,24 @@ struct TextFormat {
     Align align = Align::left;
 };
 
-/// Text in one of the two faces, wrapped at spaces to its box; "\n" starts a new line. It starts 2 pixels inside
-/// the top left corner of the box, which is also the clip's bounds and hit shape.
+/// Text in one of the two faces, wrapped at spaces to its box; "\n" starts a new line. It starts 2 pixels
+/// inside the top left corner of the box, which is also the clip's bounds and hit shape.
 class TextField {
 public:
+    /// A glyph's sprite and its pen position, measured from the start of its line.
+    struct Letter {
+        int sprite = -1;
+        double x = 0;
+    };
+
+    struct Line {
+        std::vector<Letter> letters;
+        double width = 0;
+    };
+
     TextField(const Font& font, TextFormat format, double width, double height);
+    /// A field that a class is born with: it does not wrap, and its line is centred vertically in the box.
+    TextField(const Font& font, const TextSlot& slot);
 
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
@@ -36,9 +51,25 @@ public:
     double textWidth() const;
     double textHeight() const;
 
+    const TextFormat& format() const { return format_; }
+    const Rect& box() const { return box_; }
+    const std::vector<Line>& lines() const { return lines_; }
+    /// Where the pen starts on the baseline of a line.
+    Point lineStart(std::size_t index) const;
+
 private:
+    double lineStep() const;
+    void layOutParagraph(std::u32string_view paragraph);
+    std::size_t fittingLength(std::u32string_view text) const;
+    void addLine(std::u32string_view text);
+
+    const Font& font_;
     TextFormat format_;
+    Rect box_;
+    double firstBaseline_; ///< Below the top of the box.
+    bool wraps_ = true;
     std::string text_;
+    std::vector<Line> lines_;
 };
 
 } // namespace vw

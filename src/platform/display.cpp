@@ -1,0 +1,122 @@
+#include "platform/display.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/poses.h"
+
+namespace vw {
+
+Display::Display(const Library& library) : library_(library), root_(makeContainer()) {}
+
+Display::~Display() {
+    detachAllHandlers();
+    dropDetachedHandlers();
+}
+
+ClipPtr Display::makeClip(ClipName name) {
+    return instantiate(library_[name]);
+}
+
+ClipPtr Display::makeContainer() {
+    return std::make_shared<Clip>(*this, nullptr);
+}
+
+ClipPtr Display::makeText(std::string_view text, const TextFormat& format, double width, double height) {
+    ClipPtr clip = makeContainer();
+    clip->text_ = std::make_unique<TextField>(library_.font(format.face), format, width, height);
+    clip->text_->setText(text);
+    return clip;
+}
+
+ClipPtr Display::instantiate(const ClipClass& clipClass) {
+    auto clip = std::make_shared<Clip>(*this, &clipClass);
+    for (const ChildSlot& slot : clipClass.children) {
+        const ClipPtr& child = clip->bornWith_.emplace_back(instantiate(slot));
+        const Matrix& start = poseOf(slot, 1).matrix;
+        child->moveTo({start.tx, start.ty});
+        clip->addChild(child);
+    }
+    return clip;
+}
+
+ClipPtr Display::instantiate(const ChildSlot& slot) {
+    if (!slot.text) return instantiate(library_.classes[static_cast<std::size_t>(slot.clipClass)]);
+    ClipPtr clip = makeContainer();
+    clip->text_ = std::make_unique<TextField>(library_.font(slot.text->face), *slot.text);
+    return clip;
+}
+
+void Display::advance() {
+    root_->advance();
+}
+
+void Display::attachHandler(Clip& clip, std::function<void()> handler) {
+    detachHandler(clip);
+    handlers_.push_back(std::make_unique<FrameHandler>(FrameHandler{&clip, std::move(handler)}));
+    clip.handler_ = handlers_.back().get();
+}
+
+// Detaching only marks the handler: it may be the one that is running.
+void Display::detachHandler(const Clip& clip) {
+    if (FrameHandler* handler = std::exchange(clip.handler_, nullptr)) handler->clip = nullptr;
+}
+
+void Display::detachAllHandlers() {
+    for (const auto& handler : handlers_) {
+        if (handler->clip) detachHandler(*handler->clip);
+    }
+}
+
+bool Display::hasHandler(const Clip& clip) const {
+    return clip.handler_ != nullptr;
+}
+
+void Display::runHandlers() {
+    for (std::size_t index = 0, count = handlers_.size(); index < count; ++index) {
+        const FrameHandler& handler = *handlers_[index];
+        if (!handler.clip) continue;
+        const ClipPtr held = handler.clip->shared_from_this();
+        handler.call();
+    }
+    dropDetachedHandlers();
+}
+
+// A handler that dies here may take clips with it; they mark their own handlers and leave the list alone.
+void Display::dropDetachedHandlers() {
+    for (auto& handler : handlers_) {
+        if (!handler->clip) handler.reset();
+    }
+    std::erase(handlers_, nullptr);
+}
+
+void Display::expect(ClipName name, int frame) {
+    expect(library_[name], frame);
+}
+
+void Display::expect(const ClipClass& clipClass, int frame) {
+    frame = std::clamp(frame, 1, static_cast<int>(clipClass.frames.size()));
+    const auto expectPose = [this](const Pose& pose) {
+        if (pose.sprite < 0) return;
+        const int page = library_.sprites[static_cast<std::size_t>(pose.sprite)].page;
+        if (std::ranges::count(expectedPages_, page) == 0) expectedPages_.push_back(page);
+    };
+    for (const Layer& layer : clipClass.layers) {
+        if (!isShownOn(layer, frame)) continue;
+        if (layer.clock == Clock::frame) {
+            expectPose(poseOf(layer, frame, 0));
+        } else {
+            std::ranges::for_each(layer.poses, expectPose);
+        }
+    }
+    for (const ChildSlot& slot : clipClass.children) {
+        if (slot.text || !isShownOn(slot, frame)) continue;
+        expect(library_.classes[static_cast<std::size_t>(slot.clipClass)], 1);
+    }
+}
+
+std::vector<int> Display::takeExpectedPages() {
+    return std::exchange(expectedPages_, {});
+}
+
+} // namespace vw

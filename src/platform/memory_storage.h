@@ -1,0 +1,24 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "platform/storage.h"
+
+namespace vw {
+
+/// Storage that lasts as long as the object, for tests and tools.
+class MemoryStorage final : public Storage {
+public:
+    nlohmann::json stored = nlohmann::json::object();
+    int storeCount = 0;
+    int damagedCopies = 0;
+
+    nlohmann::json load() override { return stored; }
+    void store(const nlohmann::json& object) override {
+        stored = object;
+        ++storeCount;
+    }
+    void keepDamagedCopy(std::string_view) override { ++damagedCopies; }
+};
+
+} // namespace vw

@@ -1,0 +1,76 @@
+#include "platform/quads.h"
+
+#include "platform/display.h"
+#include "platform/poses.h"
+
+namespace vw {
+namespace {
+
+constexpr Rect screen{0, 0, screenWidth, screenHeight};
+constexpr double faintestAlpha = 0.5 / 255;
+
+/// What a clip hands down to its paint and its children.
+struct Look {
+    Matrix matrix;
+    Tint tint;
+    double alpha = 1;
+};
+
+/// Glyphs are white, so a colour is an offset like any other.
+Tint offsetFromWhite(std::uint32_t color) {
+    return {(color >> 16 & 0xff) - 255.0, (color >> 8 & 0xff) - 255.0, (color & 0xff) - 255.0};
+}
+
+class Collector {
+public:
+    Collector(const Library& library, std::vector<Quad>& quads) : library_(library), quads_(quads) {}
+
+    void addClip(const Clip& clip, const Look& above) {
+        const double alpha = above.alpha * clip.opacity();
+        if (!(alpha >= faintestAlpha)) return;
+        const Look look{above.matrix * clip.matrix(), above.tint + clip.tint, alpha};
+        if (clip.clipClass()) addLayers(clip, look);
+        if (clip.textField()) addText(*clip.textField(), look);
+        for (const ClipPtr& child : clip.children()) addClip(*child, look);
+    }
+
+private:
+    void addLayers(const Clip& clip, const Look& look) {
+        for (const Layer& layer : clip.clipClass()->layers) {
+            if (!isShownOn(layer, clip.currentFrame())) continue;
+            const Pose& pose = poseOf(layer, clip.currentFrame(), clip.age());
+            addSprite(pose.sprite, {look.matrix * pose.matrix, look.tint, look.alpha * pose.alpha},
+                      layer.additive);
+        }
+    }
+
+    void addText(const TextField& field, const Look& look) {
+        const double size = field.format().size;
+        const Tint tint = look.tint + offsetFromWhite(field.format().color);
+        for (std::size_t index = 0; index < field.lines().size(); ++index) {
+            const Point start = field.lineStart(index);
+            for (const TextField::Letter& letter : field.lines()[index].letters) {
+                const Matrix pen{size, 0, 0, size, start.x + letter.x, start.y};
+                addSprite(letter.sprite, {look.matrix * pen, tint, look.alpha}, false);
+            }
+        }
+    }
+
+    void addSprite(int index, const Look& look, bool additive) {
+        if (index < 0 || look.alpha < faintestAlpha || look.matrix.determinant() == 0) return;
+        const Sprite& sprite = library_.sprites[static_cast<std::size_t>(index)];
+        if (!screen.overlaps(look.matrix.enclose(sprite.area))) return;
+        quads_.push_back({&sprite, look.matrix, look.tint, look.alpha, additive});
+    }
+
+    const Library& library_;
+    std::vector<Quad>& quads_;
+};
+
+} // namespace
+
+void collectQuads(const Display& display, std::vector<Quad>& quads) {
+    Collector{display.library(), quads}.addClip(display.root(), {});
+}
+
+} // namespace vw
