@@ -44,11 +44,11 @@ const CrewTalkEntry talks[] = {
                            {lady, 90, "Running home to the Sun.\nI have his heading."}}}}},
 
     // The second act: the brothers.
-    {loreTalk3, {{15, {{gunner, 90, "So how do you get a sun\nout of a Devor?"},
+    {loreTalk3, {{15, {{gunner, 90, "How do you get a sun\nout of a Devor?"},
                        {captain, 90, "First we ask politely.\nThen we ask Doris."},
                        {engineer, 60, "Could we ask\nfrom farther away?"},
                        {gunner, 60, "Doris likes to be close."}}}}},
-    {titanNormalOut, {{15, {{captain, 120, "So he is only the porter.\nI should like to meet\nthe owner."}}}}},
+    {titanNormalOut, {{15, {{captain, 120, "He is only the porter.\nI should like to meet\nthe owner."}}}}},
     {loreTalk4, {{15, {{gunner, 90, "I've cracked open hundreds.\nNot one sun inside!"},
                        {engineer, 90, "They don't keep the light.\nThey pass it on."},
                        {engineer, 90, "Every star goes to one place.\nOne awful, enormous place."},
