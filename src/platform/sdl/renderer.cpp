@@ -1,0 +1,102 @@
+#include "platform/sdl/renderer.h"
+
+#include <array>
+#include <bit>
+
+#include "platform/display.h"
+
+namespace vw {
+namespace {
+
+constexpr std::array<Point, 4> quadCorners{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
+constexpr std::array<GLuint, 6> quadTriangles{0, 1, 2, 2, 1, 3};
+constexpr Matrix designToClipSpace{2 / screenWidth, 0, 0, -2 / screenHeight, -1, 1};
+
+Point cornerOf(const Rect& box, Point corner) {
+    return {box.x + corner.x * box.width, box.y + corner.y * box.height};
+}
+
+void bindNewBuffer(GLenum target) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(target, buffer);
+}
+
+template <typename Item>
+void fillBuffer(GLenum target, const std::vector<Item>& items, GLenum usage) {
+    glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(Item)), items.data(), usage);
+}
+
+} // namespace
+
+Renderer::Renderer(PageTextures& pages) : pages_(pages) {
+    bindNewBuffer(GL_ARRAY_BUFFER);
+    bindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    useSpriteShader();
+    glClearColor(0, 0, 0, 1);
+}
+
+void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewport) {
+    quads_.clear();
+    for (Display* display : displays) {
+        collectQuads(*display, quads_);
+        for (const int page : display->takeExpectedPages()) pages_.expect(page);
+    }
+    const std::span batches = batches_.sort(quads_);
+    for (const Batches::Batch& batch : batches) pages_.need(batch.page);
+    uploadVertices(batches);
+
+    glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
+               static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
+    glClear(GL_COLOR_BUFFER_BIT);
+    std::size_t firstIndex = 0;
+    for (const Batches::Batch& batch : batches) {
+        const std::size_t indices = batch.quads.size() * quadTriangles.size();
+        glBindTexture(GL_TEXTURE_2D, pages_.texture(batch.page));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(firstIndex * sizeof(GLuint)));
+        firstIndex += indices;
+    }
+    drawCalls_ = static_cast<int>(batches.size());
+    pages_.tidy();
+}
+
+void Renderer::uploadVertices(std::span<const Batches::Batch> batches) {
+    vertices_.clear();
+    for (const Batches::Batch& batch : batches) {
+        for (const Quad* quad : batch.quads) addVertices(*quad, pages_.page(batch.page));
+    }
+    fillBuffer(GL_ARRAY_BUFFER, vertices_, GL_STREAM_DRAW);
+    growIndices(quads_.size());
+}
+
+void Renderer::addVertices(const Quad& quad, const Page& page) {
+    const Matrix toClipSpace = designToClipSpace * quad.matrix;
+    const Tint tint = quad.tint * (1.0 / 255);
+    for (const Point corner : quadCorners) {
+        const Point place = toClipSpace.apply(cornerOf(quad.sprite->area, corner));
+        const Point texel = cornerOf(quad.sprite->texels, corner);
+        vertices_.push_back({.x = static_cast<float>(place.x),
+                             .y = static_cast<float>(place.y),
+                             .u = static_cast<float>(texel.x / page.width),
+                             .v = static_cast<float>(texel.y / page.height),
+                             .red = static_cast<float>(tint.red),
+                             .green = static_cast<float>(tint.green),
+                             .blue = static_cast<float>(tint.blue),
+                             .alpha = static_cast<float>(quad.alpha),
+                             .cover = static_cast<float>(quad.additive ? 0 : quad.alpha)});
+    }
+}
+
+void Renderer::growIndices(std::size_t quadCount) {
+    if (quadCount <= indexedQuads_) return;
+    indexedQuads_ = std::bit_ceil(quadCount);
+    std::vector<GLuint> indices;
+    for (std::size_t quad = 0; quad < indexedQuads_; ++quad) {
+        const auto firstVertex = static_cast<GLuint>(quad * quadCorners.size());
+        for (const GLuint corner : quadTriangles) indices.push_back(firstVertex + corner);
+    }
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
+}
+
+} // namespace vw

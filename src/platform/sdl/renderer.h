@@ -1,0 +1,38 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+#include "platform/batches.h"
+#include "platform/sdl/page_textures.h"
+#include "platform/sdl/sprite_shader.h"
+
+namespace vw {
+
+/// Draws display trees with one shader and one vertex buffer, a draw call for each batch. It takes over the
+/// GL context that is current when it is made, and what it makes there dies with that context.
+class Renderer {
+public:
+    explicit Renderer(PageTextures& pages);
+
+    /// Clears the framebuffer and draws the displays, bottom to top, stretched over `viewport` (in pixels).
+    void draw(std::initializer_list<Display*> displays, const Rect& viewport);
+
+    /// In the last frame.
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    void uploadVertices(std::span<const Batches::Batch> batches);
+    void addVertices(const Quad& quad, const Page& page);
+    void growIndices(std::size_t quadCount);
+
+    PageTextures& pages_;
+    std::vector<Quad> quads_;
+    Batches batches_;
+    std::vector<Vertex> vertices_;
+    std::size_t indexedQuads_ = 0;
+    int drawCalls_ = 0;
+};
+
+} // namespace vw

@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include "platform/display.h"
+#include "platform/quads.h"
+#include "platform/small_library.h"
+
+namespace vw {
+namespace {
+
+using testing::ElementsAre;
+
+struct DisplayTest : testing::Test {
+    Library library = small::library();
+    Display display{library};
+
+    ClipPtr add(ClipName name, Point at = {100, 100}) {
+        ClipPtr clip = display.makeClip(name);
+        clip->moveTo(at);
+        display.root().addChild(clip);
+        return clip;
+    }
+
+    std::vector<Quad> quads() const {
+        std::vector<Quad> result;
+        collectQuads(display, result);
+        return result;
+    }
+};
+
+TEST_F(DisplayTest, ClipsLoopThroughTheirLabelsWhileShown) {
+    const ClipPtr clip = add(small::blinker);
+    std::vector<std::string_view> labels;
+    for (int frame = 0; frame < 5; ++frame, display.advance()) labels.push_back(clip->currentLabel());
+    EXPECT_THAT(labels, ElementsAre("", "on", "on", "off", ""));
+
+    clip->visible = false;
+    display.advance();
+    EXPECT_EQ(clip->currentFrame(), 2);
+
+    clip->visible = true;
+    clip->gotoAndStop(0);
+    display.advance();
+    EXPECT_EQ(clip->currentFrame(), 1);
+    clip->gotoAndPlay("off");
+    EXPECT_EQ(clip->currentFrame(), 4);
+}
+
+TEST_F(DisplayTest, SizeIsMeasuredInTheParentsSpaceAndSettingItKeepsTheSign) {
+    const ClipPtr holder = display.makeContainer();
+    const ClipPtr clip = display.makeClip(small::tile);
+    holder->setWidth(50);
+    EXPECT_EQ(holder->scaleX, 1);
+
+    holder->addChild(clip);
+    holder->setScale(2);
+    clip->rotation = 90;
+    EXPECT_NEAR(holder->width(), 20, 1e-9);
+    EXPECT_NEAR(holder->height(), 40, 1e-9);
+
+    clip->rotation = 0;
+    clip->scaleX = -1;
+    clip->setWidth(0);
+    clip->setWidth(60);
+    EXPECT_DOUBLE_EQ(clip->scaleX, -3);
+}
+
+TEST_F(DisplayTest, TheShapeTestFollowsTheTreeAndIgnoresVisibility) {
+    const ClipPtr holder = add(small::blinker);
+    const ClipPtr clip = display.makeClip(small::tile);
+    holder->addChild(clip);
+    holder->rotation = 90;
+    clip->x = 40;
+    clip->visible = false;
+    for (const ClipPtr& asked : {clip, holder}) {
+        EXPECT_TRUE(asked->hitsPoint({100, 135}));
+        EXPECT_FALSE(asked->hitsPoint({100, 145}));
+    }
+    holder->remove();
+    EXPECT_FALSE(clip->hitsPoint({100, 135}));
+}
+
+TEST_F(DisplayTest, AParentsFramesMoveAndHideItsChildOnTopOfWhatTheGameSets) {
+    const ClipPtr panel = add(small::panel);
+    Clip& slider = *panel->child("slider");
+    EXPECT_EQ(slider.x, 30);
+    slider.x += 5;
+
+    panel->gotoAndStop(2);
+    EXPECT_EQ(slider.toScreen({}), (Point{155, 100}));
+    EXPECT_EQ(quads().at(0).alpha, 0.5);
+    EXPECT_TRUE(panel->hitsPoint({150, 100}));
+
+    panel->gotoAndStop(3);
+    EXPECT_TRUE(quads().empty());
+    EXPECT_EQ(panel->width(), 0);
+    EXPECT_FALSE(panel->hitsPoint({170, 100}));
+    EXPECT_FALSE(slider.hitsPoint({170, 100}));
+    EXPECT_THROW(panel->child("other"), std::out_of_range);
+}
+
+TEST_F(DisplayTest, ChildrenAreReorderedAndFreedWithTheirLastOwner) {
+    const ClipPtr a = add(small::tile);
+    const ClipPtr b = add(small::tile);
+    display.root().addChild(a);
+    EXPECT_THAT(display.root().children(), ElementsAre(b, a));
+
+    const int before = display.clipCount();
+    Clip* panel = add(small::panel).get();
+    const ClipPtr orphan = panel->child("slider");
+    panel->remove();
+    EXPECT_EQ(display.clipCount(), before + 1);
+    EXPECT_EQ(orphan->parent(), nullptr);
+    EXPECT_EQ(orphan->width(), 20);
+}
+
+TEST_F(DisplayTest, HandlersMayChangeTheListThatRunsThem) {
+    ClipPtr a = display.makeContainer(), b = display.makeContainer(), c = display.makeContainer();
+    std::string calls;
+    display.attachHandler(*a, [&] {
+        display.attachHandler(*a, [&] { calls += 'A'; });
+        b.reset();
+        calls += 'a';
+    });
+    display.attachHandler(*b, [&] { calls += 'b'; });
+    display.attachHandler(*c, [&] { calls += 'c'; });
+    display.runHandlers();
+    display.runHandlers();
+    display.detachAllHandlers();
+    display.runHandlers();
+    EXPECT_EQ(calls, "accA");
+}
+
+TEST_F(DisplayTest, QuadsInheritTheirLookAndSkipWhatCannotBeSeen) {
+    const ClipPtr holder = add(small::tile);
+    const ClipPtr glow = display.makeClip(small::blinker);
+    holder->addChild(glow);
+    holder->alpha = 0.5;
+    holder->tint = {10, 0, -20};
+    glow->alpha = 3;
+    glow->tint = {5, 5, 5};
+    glow->gotoAndStop("on");
+    add(small::tile, {-11, 100});
+    add(small::tile)->alpha = -1;
+    display.advance();
+
+    const std::vector<Quad> shown = quads();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[1].additive);
+    EXPECT_EQ(shown[1].alpha, 0.25) << "a stopped clip's own motion goes on";
+    EXPECT_EQ(shown[1].tint, (Tint{15, 5, -15}));
+}
+
+TEST_F(DisplayTest, ExpectingAFrameAsksForItsPagesOnly) {
+    display.expect(small::blinker, 1);
+    display.expect(small::panel, 1);
+    EXPECT_THAT(display.takeExpectedPages(), ElementsAre(0));
+    display.expect(small::blinker, 2);
+    EXPECT_THAT(display.takeExpectedPages(), ElementsAre(1));
+}
+
+TEST_F(DisplayTest, TextWrapsAtSpacesAndMeasuresItsLines) {
+    struct Case {
+        std::string_view text;
+        std::vector<double> widths;
+    };
+    const Case cases[] = {{"aa bb cc", {45, 20}},
+                          {"a\n\nb", {10, 0, 10}},
+                          {"aaaaaaa", {50, 20}},
+                          {"aaaaa  b", {50, 10}},
+                          {"é", {10}},
+                          {"", {}}};
+    for (const auto& [text, widths] : cases) {
+        const ClipPtr clip = display.makeText(text, {.size = 20, .leading = -2}, 54, 100);
+        std::vector<double> measured;
+        for (const auto& line : clip->textField()->lines()) measured.push_back(line.width);
+        EXPECT_EQ(measured, widths) << text;
+        EXPECT_EQ(clip->textField()->textHeight(), 18.0 * static_cast<double>(widths.size())) << text;
+    }
+}
+
+} // namespace
+} // namespace vw
