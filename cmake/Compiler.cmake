@@ -12,6 +12,8 @@ set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTI
 add_compile_options(-Wall -Wextra -Wshadow -Wno-missing-field-initializers)
 # A seed repeats a run on every processor only if no compiler fuses a multiplication with an addition.
 add_compile_options(-ffp-contract=off)
+# Some libraries bring this along, and a precompiled header serves only code that is compiled exactly as it was.
+add_compile_options(-pthread)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     add_compile_options(-Wno-restrict) # Fires inside std::string's operator+ (GCC bug 105329).
 endif()

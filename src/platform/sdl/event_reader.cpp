@@ -29,8 +29,11 @@ std::optional<Key> keyFor(const SDL_Keysym& symbol) {
 
 /// A trackpad reports fingers too, but they move the mouse and touch nothing on the screen.
 bool isTrackpad(SDL_TouchID device) {
-    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
-    return type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+    for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {
+        if (SDL_GetTouchDevice(index) == device)
+            return SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+    }
+    return false;
 }
 
 } // namespace
