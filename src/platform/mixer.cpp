@@ -65,6 +65,7 @@ double Mixer::lengthMs(SoundName sound) {
 }
 
 void Mixer::queue(const Order& order) {
+    if (ignoring_) return;
     const std::lock_guard lock(mutex_);
     orders_.push_back(order);
 }

@@ -29,6 +29,8 @@ public:
 
     /// Writes the next stretch of sound. The only call that may come from another thread.
     void mix(std::span<StereoFrame> output);
+    /// For when nothing will ever call `mix`, and the orders would only pile up.
+    void ignoreOrders() { ignoring_ = true; }
 
 private:
     struct Start {
@@ -76,6 +78,7 @@ private:
 
     // The game's thread.
     std::uint32_t lastChannel_ = 0;
+    bool ignoring_ = false;
     std::vector<std::optional<double>> lengthsMs_;
 
     std::mutex mutex_; ///< Guards the orders, and is held only to add one or to take them all.

@@ -1,9 +1,39 @@
 #include "platform/sdl/speaker.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/report.h"
+
 namespace vw {
 namespace {
 
 constexpr Uint16 bufferFrames = 1024; // 23 ms: less than a frame of the game.
+
+/// The system's sound libraries print a screenful while they look for a device that is not there.
+class MutedStderr {
+public:
+    MutedStderr() : saved_(dup(STDERR_FILENO)) { replaceStderr(open("/dev/null", O_WRONLY)); }
+    ~MutedStderr() { replaceStderr(saved_); }
+    MutedStderr(const MutedStderr&) = delete;
+    MutedStderr& operator=(const MutedStderr&) = delete;
+
+private:
+    static void replaceStderr(int descriptor) {
+        dup2(descriptor, STDERR_FILENO);
+        close(descriptor);
+    }
+
+    int saved_;
+};
+
+void requireAllSounds(const std::filesystem::path& folder) {
+    for (std::size_t index = 0; index < SoundName::count(); ++index) {
+        const std::filesystem::path file = soundPath(folder, SoundName::fromIndex(index));
+        if (!std::filesystem::exists(file))
+            throw std::runtime_error("cannot find the sound " + file.string());
+    }
+}
 
 void fill(void* mixer, Uint8* buffer, int bytes) {
     const std::size_t frames = static_cast<std::size_t>(bytes) / sizeof(StereoFrame);
@@ -12,20 +42,33 @@ void fill(void* mixer, Uint8* buffer, int bytes) {
 
 } // namespace
 
-Speaker::Speaker(Mixer& mixer) : audio_(SDL_INIT_AUDIO, "no audio device") {
+Speaker::Speaker(const std::filesystem::path& folder) : mixer_(folder) {
+    requireAllSounds(folder);
+    try {
+        openDevice();
+    } catch (const std::runtime_error& failure) {
+        report(failure.what());
+        mixer_.ignoreOrders();
+    }
+}
+
+Speaker::~Speaker() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+}
+
+void Speaker::openDevice() {
+    const std::string problem = "no audio device, so there will be no sound";
+    const MutedStderr muted;
+    subsystem_.emplace(SDL_INIT_AUDIO, problem);
     const SDL_AudioSpec wanted{.freq = sampleRate,
                                .format = AUDIO_F32SYS,
                                .channels = 2,
                                .samples = bufferFrames,
                                .callback = fill,
-                               .userdata = &mixer};
+                               .userdata = &mixer_};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (device_ == 0) throwSdlError("no audio device");
+    if (device_ == 0) throwSdlError(problem);
     SDL_PauseAudioDevice(device_, 0);
-}
-
-Speaker::~Speaker() {
-    SDL_CloseAudioDevice(device_);
 }
 
 } // namespace vw

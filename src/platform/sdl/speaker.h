@@ -1,19 +1,28 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
+
 #include "platform/mixer.h"
 #include "platform/sdl/subsystem.h"
 
 namespace vw {
 
-/// Plays a mixer through the system's audio device for as long as it lives.
+/// Plays the game's sound through the system's audio device. If there is none it says so, and the game runs
+/// silent.
 class Speaker {
 public:
-    /// Throws `std::runtime_error` if there is no device.
-    explicit Speaker(Mixer& mixer);
+    /// Throws `std::runtime_error` if a baked sound is missing from the folder.
+    explicit Speaker(const std::filesystem::path& folder);
     ~Speaker();
 
+    Audio& audio() { return mixer_; }
+
 private:
-    Subsystem audio_;
+    void openDevice();
+
+    Mixer mixer_;
+    std::optional<Subsystem> subsystem_;
     SDL_AudioDeviceID device_ = 0;
 };
 
