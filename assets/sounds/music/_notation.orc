@@ -17,7 +17,7 @@ opcode nextChord, i[]iiS, Si
   SPhrase, iBeats xin
   SWord, SRest split SPhrase, " "
   if strcmp(SWord, "|") == 0 then
-    SWord, SRest split strcat(SRest, ""), " "
+    SWord, SRest split SRest, " "
   endif
   SNotes, SBeats split SWord, ":"
   if strlen(SBeats) > 0 then
