@@ -36,4 +36,4 @@ function(voidwake_add_sounds root)
     add_custom_target(sounds ALL DEPENDS ${oggs})
 endfunction()
 
-voidwake_add_sounds(${CMAKE_CURRENT_LIST_DIR}/..)
+voidwake_add_sounds(${PROJECT_SOURCE_DIR})
