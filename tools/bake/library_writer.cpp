@@ -1,0 +1,152 @@
+#include "bake/library_writer.h"
+
+#include <webp/encode.h>
+
+#include "bake/atlas.h"
+#include "bake/files.h"
+#include "bake/fonts.h"
+#include "bake/parallel.h"
+#include "platform/library_index.h"
+
+namespace vw::bake {
+namespace {
+
+constexpr const char* pageExtension = ".webp";
+/// From 0 to 9. Higher efforts take several times as long and save a few per cent.
+constexpr int compressionEffort = 1;
+/// On the `own` sheet, a sprite of this many texels is worth a page to itself.
+constexpr std::size_t largeSprite = 40'000;
+
+/// Large pictures of the `own` sheet are loaded one by one, whichever classes share them.
+Bundle bundleFor(const BakedClass& baked, const Picture& picture) {
+    if (baked.sheet != "own") return {baked.sheet, baked.sheet};
+    if (picture.image.texels.size() < largeSprite) return {baked.sheet, baked.classes.front().name};
+    return {baked.sheet, "large-" + digest(picture.image.bytes()).substr(0, 4)};
+}
+
+/// Replaces an index into a part's own list with its place in the library. -1 stays.
+void relocate(int& index, const std::vector<int>& places) {
+    if (index >= 0) index = places[index];
+}
+
+/// Gathers classes and fonts, which must outlive it, into one library.
+class Linker {
+public:
+    explicit Linker(const std::vector<BakedClass>& classes) {
+        library_.classes.resize(classes.size());
+        for (std::size_t i = 0; i < classes.size(); ++i) addClass(classes[i], static_cast<int>(i));
+    }
+
+    void addFont(Font Library::*slot, const BakedFont& baked) {
+        std::vector<int> sprites;
+        for (const Picture& picture : baked.sprites)
+            sprites.push_back(atlas_.add(picture, {"battle", "battle"}));
+        library_.*slot = baked.font;
+        for (Glyph& glyph : (library_.*slot).glyphs) relocate(glyph.sprite, sprites);
+    }
+
+    /// All but the pages and sprites, which are the atlas's.
+    const Library& library() const { return library_; }
+    const Atlas& atlas() const { return atlas_; }
+
+private:
+    void addClass(const BakedClass& baked, int place) {
+        std::vector<int> sprites;
+        for (const Picture& picture : baked.sprites)
+            sprites.push_back(atlas_.add(picture, bundleFor(baked, picture)));
+        std::vector<int> shapes;
+        for (const HitShape& shape : baked.hitShapes) shapes.push_back(addShape(shape));
+        std::vector<int> classes{place};
+        while (classes.size() < baked.classes.size()) {
+            classes.push_back(static_cast<int>(library_.classes.size()));
+            library_.classes.emplace_back();
+        }
+
+        for (std::size_t i = 0; i < classes.size(); ++i) {
+            ClipClass& clip = library_.classes[classes[i]] = baked.classes[i];
+            for (Frame& frame : clip.frames) relocate(frame.hitShape, shapes);
+            for (ChildSlot& child : clip.children) relocate(child.clipClass, classes);
+            for (Layer& layer : clip.layers) {
+                for (Pose& pose : layer.poses) relocate(pose.sprite, sprites);
+            }
+        }
+    }
+
+    int addShape(const HitShape& shape) {
+        std::vector<HitShape>& shapes = library_.hitShapes;
+        auto same = std::ranges::find_if(shapes, [&](const HitShape& other) {
+            return other.area == shape.area && other.columns == shape.columns && other.cells == shape.cells;
+        });
+        if (same == shapes.end()) same = shapes.insert(same, shape);
+        return static_cast<int>(same - shapes.begin());
+    }
+
+    Library library_;
+    Atlas atlas_;
+};
+
+/// Rounds so that premultiplying again gives back the same texel.
+std::uint32_t toStraightAlpha(std::uint32_t texel) {
+    const std::uint32_t alpha = texel >> 24;
+    if (alpha == 0) return 0;
+    const auto channel = [&](int shift) {
+        return std::min(255u, ((texel >> shift & 0xff) * 255 + alpha / 2) / alpha) << shift;
+    };
+    return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+std::string encodeWebp(Image image) {
+    std::ranges::transform(image.texels, image.texels.begin(), toStraightAlpha);
+    WebPConfig config;
+    WebPPicture picture;
+    if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, compressionEffort) ||
+        !WebPPictureInit(&picture))
+        throw std::runtime_error("libwebp does not match its headers");
+    std::string bytes;
+    picture.use_argb = 1;
+    picture.argb = image.texels.data();
+    picture.width = picture.argb_stride = image.width;
+    picture.height = image.height;
+    picture.custom_ptr = &bytes;
+    picture.writer = [](const std::uint8_t* data, std::size_t size, const WebPPicture* source) {
+        static_cast<std::string*>(source->custom_ptr)->append(reinterpret_cast<const char*>(data), size);
+        return 1;
+    };
+    if (!WebPEncode(&config, &picture)) throw std::runtime_error("cannot compress a page");
+    return bytes;
+}
+
+Page writePage(PageImage source, const std::filesystem::path& folder) {
+    const Page page{source.bundle.name + '-' + digest(source.image.bytes()) + pageExtension,
+                    source.bundle.sheet, source.image.width, source.image.height};
+    if (!std::filesystem::exists(folder / page.file))
+        replaceFile(folder / page.file, encodeWebp(std::move(source.image)));
+    return page;
+}
+
+} // namespace
+
+Library writeLibrary(const std::vector<BakedClass>& classes, const std::filesystem::path& folder) {
+    const BakedFont basic = bakeFont(Face::basic);
+    const BakedFont hobo = bakeFont(Face::hobo);
+    Linker linker{classes};
+    linker.addFont(&Library::basic, basic);
+    linker.addFont(&Library::hobo, hobo);
+
+    Atlas::Layout layout = linker.atlas().layOut();
+    Library library = linker.library();
+    library.folder = folder;
+    library.sprites = layout.sprites;
+    library.pages.resize(layout.pages.size());
+    std::filesystem::create_directories(folder);
+    inParallel(layout.pages.size(),
+               [&](std::size_t i) { library.pages[i] = writePage(std::move(layout.pages[i]), folder); });
+    replaceFile(folder / libraryIndexFile, encodeIndex(library));
+
+    std::set<std::string> files;
+    for (const Page& page : library.pages) files.insert(page.file);
+    removeStale(folder, pageExtension, files);
+    return library;
+}
+
+} // namespace vw::bake
