@@ -72,7 +72,7 @@ void printTexelCounts(const std::vector<BakedClass>& classes) {
 
 Faults makeSheet(const Arguments& arguments) {
     Faults faults;
-    Painter painter;
+    Painter painter{arguments.cache};
     const auto classes = bakeClasses(arguments.sources, chooseClasses(arguments, faults), painter, faults);
     printTexelCounts(classes);
     const Image sheet = drawContactSheet(classes, arguments.sheet);

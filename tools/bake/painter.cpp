@@ -120,7 +120,9 @@ Picture Painter::paint(const std::string& content, const Canvas& canvas) {
         const std::lock_guard lock{mutex_};
         used_.insert(name);
     }
-    if (auto kept = deserialize(readFile(cache_ / name).value_or(""))) return *std::move(kept);
+    if (const auto bytes = readFile(cache_ / name)) {
+        if (auto kept = deserialize(*bytes)) return *std::move(kept);
+    }
     Picture picture = paintAfresh();
     replaceFile(cache_ / name, serialize(picture));
     return picture;
