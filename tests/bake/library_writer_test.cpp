@@ -1,0 +1,180 @@
+#include "bake/library_writer.h"
+
+#include <gmock/gmock.h>
+#include <webp/decode.h>
+
+#include "bake/packing.h"
+#include "bake/sources.h"
+#include "platform/library_index.h"
+#include "support/scratch_folder.h"
+#include "svg.h"
+
+namespace vw::bake {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// Every class that the build knows, all blank until a test writes one.
+class LibraryWriterTest : public testing::Test {
+protected:
+    LibraryWriterTest() {
+        fs::create_directory(sources / "group");
+        for (const std::string_view name : clipClasses) write(name, "", "");
+    }
+
+    void write(std::string_view name, const std::string& rootAttributes, const std::string& body) const {
+        sources.write("group/" + std::string{name} + ".svg", svg(rootAttributes, body));
+    }
+
+    Library bake() const {
+        Painter painter{cache.path()};
+        Faults faults;
+        writeLibrary(bakeClasses(sources.path(), findClasses(sources.path()), painter, faults), out.path());
+        painter.pruneCache();
+        EXPECT_THAT(faults, testing::IsEmpty());
+        return loadLibrary(out.path());
+    }
+
+    /// Red, green, blue and alpha in the page file, this many texels from a sprite's top left corner.
+    std::vector<int> texel(const Library& library, int index, Point offset) const {
+        const Sprite& sprite = library.sprites.at(index);
+        const std::string file = out.read(library.pages.at(sprite.page).file);
+        int width = 0;
+        const std::unique_ptr<std::uint8_t, decltype(&WebPFree)> rgba{
+            WebPDecodeRGBA(reinterpret_cast<const std::uint8_t*>(file.data()), file.size(), &width, nullptr),
+            WebPFree};
+        const auto* first = rgba.get() + 4 * static_cast<int>((sprite.texels.y + offset.y) * width +
+                                                              sprite.texels.x + offset.x);
+        return {first, first + 4};
+    }
+
+    ScratchFolder sources;
+    ScratchFolder cache;
+    ScratchFolder out;
+};
+
+std::string cover(const std::string& attributes) {
+    return R"(<rect x="-10" y="-10" width="20" height="20" )" + attributes + "/>";
+}
+
+int spriteOf(const ClipClass& clip, int layer = 0) {
+    return clip.layers.at(layer).poses.at(0).sprite;
+}
+
+std::map<std::string, fs::file_time_type> filesIn(const ScratchFolder& folder) {
+    std::map<std::string, fs::file_time_type> files;
+    for (const auto& entry : fs::directory_iterator{folder.path()})
+        files[entry.path().filename()] = entry.last_write_time();
+    return files;
+}
+
+TEST_F(LibraryWriterTest, TheGameLoadsWhatWasBaked) {
+    write("blackBG", "", cover(R"(fill="red" opacity=".6")"));
+    write("stage_num", R"(clip:frames="2")", R"(
+        <circle r="5" fill="lime"/>
+        <clip:child name="gauge" at="3 4" clip:keys="1: y 0; 2: y 5">
+            <clip:child viewBox="0 0 2 2"><rect width="2" height="2" fill="blue"/></clip:child>
+        </clip:child>
+        <clip:text name="caption" face="Hobo" size="30" box="1 2 3 4" color="#f80" clip:on="2"/>)");
+    const Library library = bake();
+
+    const int plate = spriteOf(library["blackBG"]);
+    EXPECT_EQ(library.sprites[plate].area, (Rect{-10, -10, 20, 20}));
+    EXPECT_THAT(texel(library, plate, {-2, -2}), ElementsAre(255, 0, 0, 153))
+        << "straight alpha, edges extruded";
+
+    const ClipClass& banner = library["stage_num"];
+    const HitShape& disc = library.hitShapes.at(banner.frames[1].hitShape);
+    EXPECT_TRUE(disc.contains({4, 0}));
+    EXPECT_FALSE(disc.contains({4.5, 4.5}));
+
+    const ChildSlot& gauge = banner.children.at(0);
+    EXPECT_EQ(gauge.poses.at(1).matrix.apply({}), (Point{3, 9}));
+    const ClipClass& inner = library.classes.at(library.classes.at(gauge.clipClass).children.at(0).clipClass);
+    EXPECT_THAT(texel(library, spriteOf(inner), {1, 1}), ElementsAre(0, 0, 255, 255));
+
+    const ChildSlot& caption = banner.children.at(1);
+    EXPECT_EQ(caption.text.value().color, 0xff8800u);
+    EXPECT_THAT(caption.shownOn, ElementsAre(false, true));
+
+    for (const Font& font : {library.basic, library.hobo}) {
+        EXPECT_TRUE(std::ranges::is_sorted(font.glyphs, {}, &Glyph::code));
+        const Sprite& letter = library.sprites.at(std::ranges::find(font.glyphs, U'I', &Glyph::code)->sprite);
+        const Point middle{std::floor(letter.texels.width / 2), std::floor(letter.texels.height / 2)};
+        EXPECT_THAT(texel(library, static_cast<int>(&letter - library.sprites.data()), middle),
+                    ElementsAre(255, 255, 255, 255));
+        EXPECT_NEAR(letter.area.centre().y, -font.capHeight / 2, 0.02);
+    }
+}
+
+TEST_F(LibraryWriterTest, AnEditRewritesOnlyWhatItTouches) {
+    const auto writeParts = [&](const std::string& second) {
+        sources.write("_parts.svg", svg("", cover(R"(id="first" fill="red")") +
+                                                cover("id='second' fill='" + second + "'")));
+    };
+    write("openingBG", R"(clip:sheet="own" clip:frames="2" clip:resolution="12")",
+          R"(<use href="#first" clip:on="1"/> <use href="#second" clip:on="2"/>)");
+    writeParts("blue");
+    bake();
+    const auto pagesBefore = filesIn(out);
+    const auto cacheBefore = filesIn(cache);
+
+    writeParts("lime");
+    const Library library = bake();
+    const auto changed = [](const auto& before, const auto& after) {
+        EXPECT_EQ(before.size(), after.size()) << "stale files are removed";
+        std::vector<std::string> names;
+        for (const auto& file : after) {
+            if (std::ranges::count(before, file) == 0) names.push_back(file.first);
+        }
+        return names;
+    };
+    const int edited = spriteOf(library["openingBG"], 1);
+    EXPECT_THAT(texel(library, edited, {}), ElementsAre(0, 255, 0, 255));
+    EXPECT_THAT(
+        changed(pagesBefore, filesIn(out)),
+        testing::UnorderedElementsAre(libraryIndexFile, library.pages[library.sprites[edited].page].file));
+    EXPECT_EQ(changed(cacheBefore, filesIn(cache)).size(), 1u);
+}
+
+TEST_F(LibraryWriterTest, TheGameRefusesAnIndexThatItCannotTrust) {
+    const auto load = [&] { loadLibrary(out.path()); };
+    EXPECT_THAT(load, ThrowsMessage<std::runtime_error>(HasSubstr("cannot be read")));
+
+    Library library = bake();
+    std::string flipped = encodeIndex(library);
+    flipped[flipped.size() / 2] ^= 1;
+    const std::string cut = encodeIndex(library).substr(0, 1000);
+    library.classes.pop_back();
+    const std::pair<std::string, const char*> cases[] = {{"", "not a picture index"},
+                                                         {flipped, "damaged"},
+                                                         {cut, "damaged"},
+                                                         {encodeIndex(library), "other classes"}};
+    for (const auto& [bytes, reason] : cases) {
+        out.write(libraryIndexFile, bytes);
+        EXPECT_THAT(load, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+    }
+}
+
+TEST(Packing, BoxesStayOnTheirPagesAndApart) {
+    std::vector<Box> boxes;
+    for (int i = 0; i < 300; ++i) boxes.push_back({0, 0, 4 + i * 37 % 300, 4 + i * 91 % 280});
+    const std::vector<Placement> placements = pack(boxes);
+    EXPECT_EQ(std::ranges::max(placements, {}, &Placement::page).page, 1);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Box& a = placements[i].box;
+        ASSERT_TRUE(a.width == boxes[i].width && a.height == boxes[i].height);
+        ASSERT_TRUE(a.x >= 0 && a.y >= 0 && a.right() <= pageSide && a.bottom() <= pageSide);
+        for (std::size_t j = 0; j < i; ++j) {
+            const Box& b = placements[j].box;
+            ASSERT_TRUE(placements[i].page != placements[j].page || a.right() <= b.x || b.right() <= a.x ||
+                        a.bottom() <= b.y || b.bottom() <= a.y);
+        }
+    }
+}
+
+} // namespace
+} // namespace vw::bake
