@@ -117,8 +117,9 @@ std::string encodeWebp(Image image) {
 }
 
 Page writePage(PageImage source, const std::filesystem::path& folder) {
-    const Page page{source.bundle.name + '-' + digest(source.image.bytes()) + pageExtension,
-                    source.bundle.sheet, source.image.width, source.image.height};
+    const std::string content = digest(digest(source.image.bytes()) + std::to_string(source.image.width));
+    const Page page{source.bundle.name + '-' + content + pageExtension, source.bundle.sheet,
+                    source.image.width, source.image.height};
     if (!std::filesystem::exists(folder / page.file))
         replaceFile(folder / page.file, encodeWebp(std::move(source.image)));
     return page;
