@@ -23,7 +23,7 @@ Tint offsetFromWhite(std::uint32_t color) {
 
 class Collector {
 public:
-    Collector(const Library& library, std::vector<Quad>& quads) : library_(library), quads_(quads) {}
+    Collector(const Library& library, Scene& scene) : library_(library), scene_(scene) {}
 
     void addClip(const Clip& clip, const Look& above) {
         const double alpha = above.alpha * clip.opacity();
@@ -59,18 +59,21 @@ private:
     void addSprite(int index, const Look& look, bool additive) {
         if (index < 0 || look.alpha < faintestAlpha || look.matrix.determinant() == 0) return;
         const Sprite& sprite = library_.sprites[static_cast<std::size_t>(index)];
-        if (!screen.overlaps(look.matrix.enclose(sprite.area))) return;
-        quads_.push_back({&sprite, look.matrix, look.tint, look.alpha, additive});
+        if (screen.overlaps(look.matrix.enclose(sprite.area))) {
+            scene_.quads.push_back({&sprite, look.matrix, look.tint, look.alpha, additive});
+        } else {
+            scene_.offscreenPages.push_back(sprite.page);
+        }
     }
 
     const Library& library_;
-    std::vector<Quad>& quads_;
+    Scene& scene_;
 };
 
 } // namespace
 
-void collectQuads(const Display& display, std::vector<Quad>& quads) {
-    Collector{display.library(), quads}.addClip(display.root(), {});
+void collectQuads(const Display& display, Scene& scene) {
+    Collector{display.library(), scene}.addClip(display.root(), {});
 }
 
 } // namespace vw

@@ -17,7 +17,12 @@ struct Quad {
     bool additive = false;
 };
 
-/// Appends what the display shows, bottom to top, leaving out whatever is clear or off the screen.
-void collectQuads(const Display& display, std::vector<Quad>& quads);
+struct Scene {
+    std::vector<Quad> quads;         ///< Bottom to top, without whatever is clear or off the screen.
+    std::vector<int> offscreenPages; ///< Of the sprites beyond the edges, which may soon move in.
+};
+
+/// Adds what the display shows.
+void collectQuads(const Display& display, Scene& scene);
 
 } // namespace vw

@@ -21,9 +21,9 @@ struct DisplayTest : testing::Test {
     }
 
     std::vector<Quad> quads() const {
-        std::vector<Quad> result;
-        collectQuads(display, result);
-        return result;
+        Scene scene;
+        collectQuads(display, scene);
+        return scene.quads;
     }
 };
 

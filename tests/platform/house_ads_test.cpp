@@ -18,9 +18,9 @@ struct HouseAdsTest : testing::Test {
     }
 
     bool showsAnything() {
-        std::vector<Quad> quads;
-        collectQuads(ads.display(), quads);
-        return !quads.empty();
+        Scene scene;
+        collectQuads(ads.display(), scene);
+        return !scene.quads.empty();
     }
 };
 

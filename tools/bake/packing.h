@@ -6,7 +6,7 @@
 
 namespace vw::bake {
 
-inline constexpr int pageSide = 2048;
+inline constexpr int pageSide = 4096; // Room for a whole sheet, which is then drawn in one call.
 
 struct Placement {
     int page = 0;

@@ -1,15 +1,25 @@
 #include "platform/sdl/page_textures.h"
 
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace vw {
 namespace {
 
 /// Down to an eighth; any smaller and neighbours in an atlas would run into each other.
 constexpr int mipmapLevels = 4;
-constexpr int ownTexelBudget = 2'500'000;
+constexpr int ownTexelBudget = 3'500'000;
 /// However tight the budget, a page outlasts its last use by this many frames.
 constexpr int graceFrames = 5 * framesPerSecond;
+
+/// Left to itself, glibc learns from the first large block that is freed to keep the later ones.
+void returnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
 
 bool isAtlas(const Page& page) {
     return page.sheet != "own";
@@ -26,6 +36,7 @@ std::vector<Image> loadMipmap(const std::filesystem::path& file) {
 } // namespace
 
 PageTextures::PageTextures(const Library& library) : folder_(library.folder) {
+    returnLargeBlocksToTheSystem();
     for (const Page& each : library.pages) entries_.push_back({.page = &each, .wanted = isAtlas(each)});
     decodeNextWanted();
 }

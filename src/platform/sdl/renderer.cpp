@@ -37,12 +37,14 @@ Renderer::Renderer(PageTextures& pages) : pages_(pages) {
 }
 
 void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewport) {
-    quads_.clear();
+    scene_.quads.clear();
+    scene_.offscreenPages.clear();
     for (Display* display : displays) {
-        collectQuads(*display, quads_);
+        collectQuads(*display, scene_);
         for (const int page : display->takeExpectedPages()) pages_.expect(page);
     }
-    const std::span batches = batches_.sort(quads_);
+    for (const int page : scene_.offscreenPages) pages_.expect(page);
+    const std::span batches = batches_.sort(scene_.quads);
     for (const Batches::Batch& batch : batches) pages_.need(batch.page);
     uploadVertices(batches);
 
@@ -67,7 +69,7 @@ void Renderer::uploadVertices(std::span<const Batches::Batch> batches) {
         for (const Quad* quad : batch.quads) addVertices(*quad, pages_.page(batch.page));
     }
     fillBuffer(GL_ARRAY_BUFFER, vertices_, GL_STREAM_DRAW);
-    growIndices(quads_.size());
+    growIndices(scene_.quads.size());
 }
 
 void Renderer::addVertices(const Quad& quad, const Page& page) {

@@ -28,7 +28,7 @@ private:
     void growIndices(std::size_t quadCount);
 
     PageTextures& pages_;
-    std::vector<Quad> quads_;
+    Scene scene_;
     Batches batches_;
     std::vector<Vertex> vertices_;
     std::size_t indexedQuads_ = 0;

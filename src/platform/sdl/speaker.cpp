@@ -1,31 +1,12 @@
 #include "platform/sdl/speaker.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "platform/report.h"
+#include "platform/sdl/muted_stderr.h"
 
 namespace vw {
 namespace {
 
 constexpr Uint16 bufferFrames = 1024; // 23 ms: less than a frame of the game.
-
-/// The system's sound libraries print a screenful while they look for a device that is not there.
-class MutedStderr {
-public:
-    MutedStderr() : saved_(dup(STDERR_FILENO)) { replaceStderr(open("/dev/null", O_WRONLY)); }
-    ~MutedStderr() { replaceStderr(saved_); }
-    MutedStderr(const MutedStderr&) = delete;
-    MutedStderr& operator=(const MutedStderr&) = delete;
-
-private:
-    static void replaceStderr(int descriptor) {
-        dup2(descriptor, STDERR_FILENO);
-        close(descriptor);
-    }
-
-    int saved_;
-};
 
 void requireAllSounds(const std::filesystem::path& folder) {
     for (std::size_t index = 0; index < SoundName::count(); ++index) {

@@ -3,6 +3,8 @@
 #include <csignal>
 #include <string_view>
 
+#include "platform/sdl/muted_stderr.h"
+
 namespace vw {
 namespace {
 
@@ -20,6 +22,7 @@ Subsystem startVideo(Window::Mode mode) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const MutedStderr muted;
     return {SDL_INIT_VIDEO, "cannot open a display"};
 }
 
