@@ -12,8 +12,8 @@ namespace vw::bake {
 namespace {
 
 constexpr const char* pageExtension = ".webp";
-/// From 0 to 9. Higher efforts take several times as long and save a few per cent.
-constexpr int compressionEffort = 1;
+/// From 0, the quickest to bake, to 9, the smallest.
+constexpr int compressionEffort = 3;
 /// On the `own` sheet, a sprite of this many texels is worth a page to itself.
 constexpr std::size_t largeSprite = 40'000;
 
