@@ -1,0 +1,13 @@
+#pragma once
+
+#include "state/game.h"
+
+namespace vw {
+
+/// Adds stacks to the unit's charge. A new charge lets off its first bolt `soonest` to 14 more frames later.
+void addChainStacks(Game& game, Unit& unit, int stacks, int soonest);
+
+/// One frame of the charge that the unit carries, if any.
+void stepChain(Game& game, Unit& carrier);
+
+} // namespace vw

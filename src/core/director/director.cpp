@@ -1,0 +1,7 @@
+#include "core/director/director.h"
+
+namespace vw {
+
+void stepDirector(Game&) {}
+
+} // namespace vw

@@ -1,0 +1,7 @@
+#include "core/director/story.h"
+
+namespace vw {
+
+void stepStory(Game&) {}
+
+} // namespace vw

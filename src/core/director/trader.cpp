@@ -1,0 +1,7 @@
+#include "core/director/trader.h"
+
+namespace vw {
+
+void stepTrader(Game&) {}
+
+} // namespace vw

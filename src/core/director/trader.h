@@ -1,0 +1,10 @@
+#pragma once
+
+#include "state/game.h"
+
+namespace vw {
+
+/// One frame of the trader's visit.
+void stepTrader(Game& game);
+
+} // namespace vw

@@ -1,0 +1,136 @@
+#include "drawing/backdrop.h"
+
+#include "drawing/color.h"
+#include "drawing/effects.h"
+
+namespace vw {
+namespace {
+
+constexpr double panelOverlap = 200;
+
+/// Each sector has two pictures.
+int sectorFrame(Game& game, int sector) {
+    return 1 + 2 * sector + game.random.below(2);
+}
+
+PanelPtr addPanel(Game& game, int frame) {
+    auto panel = std::make_shared<BackdropPanel>();
+    panel->clip = addFrame(game, game.backdropLayer, "openingBG", frame);
+    animate(game, panel->clip, ani::BackdropScroll{panel});
+    return panel;
+}
+
+void runPlan(Backdrop& backdrop, const PanelPtr& panel) {
+    panel->times = panel->plan.interval.steps;
+    panel->count = panel->plan.interval.framesPerStep;
+    backdrop.colorArr.push_back(panel);
+}
+
+void handOverPlan(Backdrop& backdrop, const PanelPtr& from, const PanelPtr& to) {
+    to->clip->tint = from->clip->tint;
+    to->plan = from->plan;
+    runPlan(backdrop, to);
+    if (!from->plan.returnTo) return;
+
+    // A plan that starts from a tint would overshoot if it began again, so it moves over where it stands.
+    to->times = from->times;
+    to->count = from->count;
+    std::erase(backdrop.colorArr, from);
+}
+
+void brightenPlate(Game& game) {
+    Tint& tint = game.backdrop.BGTabel->tint;
+    for (double* channel : {&tint.red, &tint.green, &tint.blue}) {
+        *channel = std::min(*channel + game.random.upTo(20), 100.0);
+    }
+}
+
+} // namespace
+
+void createBackdrop(Game& game) {
+    Backdrop& backdrop = game.backdrop;
+    Random& random = game.random;
+
+    backdrop.BGTabel = game.display.makeClip("blackBG");
+    backdrop.BGTabel->gotoAndStop(3);
+    game.display.root().addChildAt(backdrop.BGTabel, 0);
+
+    backdrop.BG = addPanel(game, 2);
+    Clip& sky = *backdrop.BG->clip;
+    sky.setHeight(1.1 * screenHeight);
+    sky.moveTo({screenWidth + 0.3 * sky.width(), -0.05 * sky.height()});
+
+    for (int cloud = 0; cloud < 3; ++cloud) {
+        addCloud(game, ani::CloudType::darkCloud, {-random.upTo(800), random.upTo(screenHeight)});
+    }
+    addCloud(game, ani::CloudType::tintedOverlay, {random.spread(screenWidth), random.upTo(screenHeight)});
+}
+
+void extendBackdrop(Game& game) {
+    Backdrop& backdrop = game.backdrop;
+    backdrop.BGOld = std::exchange(backdrop.BG, addPanel(game, sectorFrame(game, game.run.sector)));
+    backdrop.BGOld->hasSuccessor = true;
+    handOverPlan(backdrop, backdrop.BGOld, backdrop.BG);
+
+    const Clip& old = *backdrop.BGOld->clip;
+    Clip& sky = *backdrop.BG->clip;
+    sky.moveTo({old.x - old.width() + panelOverlap, -0.02 * sky.height()});
+    if (game.random.chance(0.5)) {
+        sky.scaleY = -sky.scaleY;
+        sky.y += sky.height();
+    }
+    brightenPlate(game);
+}
+
+void changeBG(Game& game, int sector) {
+    if (sector < 0 || sector > 2) return;
+    for (const PanelPtr& panel : {game.backdrop.BG, game.backdrop.BGOld}) {
+        if (panel) panel->clip->gotoAndStop(sectorFrame(game, sector));
+    }
+}
+
+void startColorPlan(Game& game, const ColorPlan& plan) {
+    ColorPlan& current = game.backdrop.BG->plan;
+    current = {plan.colorTarget, plan.interval, plan.returnTo ? plan.returnTo : current.returnTo};
+    runPlan(game.backdrop, game.backdrop.BG);
+}
+
+void undoBackdropTint(Game& game) {
+    startColorPlan(
+        game, {.colorTarget = -game.backdrop.BG->plan.colorTarget, .interval = {10, 30}, .returnTo = Tint{}});
+}
+
+ClipPtr addCloud(Game& game, ani::CloudType type, Point at) {
+    Random& random = game.random;
+    const bool dark = type == ani::CloudType::darkCloud;
+    ClipPtr cloud = dark ? addClip(game, game.farLayer, "blackClouds", at)
+                         : addClip(game, game.backdropLayer, "openingBG_front", at);
+    showRandomFrame(game, *cloud);
+    if (!dark) setColor(*cloud, {random.upTo(255), random.upTo(255), random.upTo(255)}, 0.4);
+    animate(game, cloud, ani::CloudDrift{.Type = type, .moveX = dark ? random.between(1, 3) : 1});
+    return cloud;
+}
+
+ClipPtr addStarStreak(Game& game, Clip& layer, Point at, Point speed) {
+    const double scale = game.random.between(0.3, 0.6);
+    ClipPtr streak = addClip(game, layer, "bg_starFall_fade", at, scale);
+    animate(game, streak, ani::DecorDrift{.move = speed + Point{100, 30} * scale});
+    return streak;
+}
+
+void addStarShower(Game& game) {
+    for (int star = 0; star < 15; ++star) {
+        const Point at{-game.random.upTo(600), game.random.upTo(screenHeight) - 100};
+        addStarStreak(game, game.hudLayer, at, {9, 8})->alpha = 0.7;
+    }
+}
+
+ClipPtr addLightning(Game& game, Point at, double scale, double alpha, int flashTimes) {
+    ClipPtr flash = addClip(game, game.backdropLayer, "effect_06", at, scale);
+    showEarlyFrame(game, *flash);
+    flash->alpha = alpha;
+    animate(game, flash, ani::FlashFade{.flashTimes = flashTimes});
+    return flash;
+}
+
+} // namespace vw

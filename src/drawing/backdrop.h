@@ -1,0 +1,32 @@
+#pragma once
+
+#include "state/game.h"
+
+namespace vw {
+
+/// Lays the black plate, the first panel of the sky and its clouds.
+void createBackdrop(Game& game);
+
+/// Adds the panel that follows the newest one.
+void extendBackdrop(Game& game);
+
+/// Shows a sector, 0 to 2, on the panels that are there now.
+void changeBG(Game& game, int sector);
+
+/// A plan without `returnTo` leaves a pending one as it is.
+void startColorPlan(Game& game, const ColorPlan& plan);
+/// Takes the sky back to no tint over ten seconds.
+void undoBackdropTint(Game& game);
+
+/// Adds a cloud with its right edge at `at`. Each is replaced when it has crossed the screen.
+ClipPtr addCloud(Game& game, ani::CloudType type, Point at);
+
+/// A star that streaks down across the screen, the faster the larger it is. `speed` is that of size 0.
+ClipPtr addStarStreak(Game& game, Clip& layer, Point at, Point speed);
+/// The fifteen streaks that open the menu and the story.
+void addStarShower(Game& game);
+
+/// Sheet lightning behind the field, which blinks `flashTimes` times and fades.
+ClipPtr addLightning(Game& game, Point at, double scale, double alpha, int flashTimes);
+
+} // namespace vw

@@ -1,0 +1,52 @@
+#include "drawing/speech.h"
+
+#include "drawing/text.h"
+#include "state/sound.h"
+
+namespace vw {
+namespace {
+
+SpeechQueue queueOf(const Talk& talk) {
+    return {talk.delay, talk.lines};
+}
+
+/// The animation list places the bubble, and fades it in, from the next frame on.
+ClipPtr createBubble(Game& game, const Unit& speaker, const TalkLine& line) {
+    ClipPtr bubble = addClip(game, game.hudLayer, "crew_chatBG", {}, 0.65);
+    bubble->alpha = 0;
+    addClip(game, *bubble, line.speaker.portrait, {5, -55}, 0.6);
+    addClip(game, *bubble, "crew_nameBG", {95, -40});
+    createText(game, *bubble, line.text, {-30, -10}, {.size = 30, .width = 450});
+    createText(game, *bubble, line.speaker.title, {60, -65}, {.size = 28, .width = 150})->alpha = 0.8;
+    createText(game, *bubble, line.speaker.name, {70, -47}, {.size = 32, .width = 150});
+
+    ani::SpeechBubble rule{.tar = speaker.clip};
+    if (!speaker.player) rule.setHeight = speaker.clip->height() / 1.85;
+    animate(game, bubble, rule);
+    playOneOf(game, {"chatIn", 1, 3}, speaker.player ? 1.2 : 0.9);
+    return bubble;
+}
+
+} // namespace
+
+void say(Game& game, CrewTalkId id) {
+    const std::span<const Talk> variants = crewTalks(id);
+    const auto pick = static_cast<std::size_t>(game.random.below(static_cast<int>(variants.size())));
+    game.ship->say = queueOf(variants[pick]);
+}
+
+void enemySay(EnemyUnit& speaker, BossTalkId id) {
+    speaker.say = queueOf(bossTalk(id));
+}
+
+void stepSpeech(Game& game, Unit& speaker) {
+    if (!speaker.say || !runsOut(speaker.say->count)) return;
+
+    discard(speaker.sayMC);
+    const std::span<const TalkLine> lines = speaker.say->lines;
+    if (lines.empty()) return speaker.say.reset();
+    speaker.sayMC = createBubble(game, speaker, lines.front());
+    speaker.say = SpeechQueue{lines.front().frames, lines.subspan(1)};
+}
+
+} // namespace vw

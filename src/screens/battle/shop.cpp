@@ -1,0 +1,7 @@
+#include "screens/battle/shop.h"
+
+namespace vw {
+
+void removeShop(Game&) {}
+
+} // namespace vw

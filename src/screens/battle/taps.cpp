@@ -1,0 +1,9 @@
+#include "screens/battle/taps.h"
+
+namespace vw {
+
+Scan tapBattleButton(Game&, TapButton&, Tap) {
+    return Scan::goesOn;
+}
+
+} // namespace vw

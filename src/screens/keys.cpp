@@ -1,0 +1,10 @@
+#include "screens/keys.h"
+
+namespace vw {
+
+void pressKey(Game&, Key) {}
+void releaseKey(Game&, Key) {}
+void onAppIn(Game&) {}
+void onAppOut(Game&) {}
+
+} // namespace vw

@@ -1,0 +1,7 @@
+#include "screens/results.h"
+
+namespace vw {
+
+void buildResults(Game&) {}
+
+} // namespace vw

@@ -1,0 +1,280 @@
+// The profile's file format. Each key is listed once, with the form that its value must have; a form both
+// reads and writes, so the two directions cannot drift apart.
+
+#include "state/profile_keys.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "state/idioms.h"
+#include "state/profile.h"
+
+namespace vw {
+namespace {
+
+using nlohmann::json;
+
+/// Far beyond what play can reach, and small enough that no sum or product of the game's overflows an int.
+constexpr int largestTotal = 1'000'000'000;
+constexpr int largestAmount = 1'000'000;
+constexpr int largestPercent = 10'000;
+
+struct Flag {
+    bool read(const json& in, bool& out) const {
+        if (in.is_boolean()) out = in.get<bool>();
+        return in.is_boolean();
+    }
+    json write(bool value) const { return value; }
+};
+
+/// A flag that is stored as unset while it is off.
+struct Mark : Flag {
+    json write(bool value) const { return value ? json(true) : json(); }
+};
+
+struct Number {
+    double least = 0;
+    double most = largestAmount;
+
+    /// Reads a real, or a whole number into an int or an enum.
+    template <typename T>
+    bool read(const json& in, T& out) const {
+        if (!in.is_number()) return false;
+        const double value = in.get<double>();
+        if (!(value >= least && value <= most)) return false;
+        if constexpr (std::is_floating_point_v<T>) {
+            out = value;
+            return true;
+        } else {
+            out = static_cast<T>(whole(value));
+            return value == std::trunc(value);
+        }
+    }
+
+    template <typename T>
+    json write(T value) const {
+        if constexpr (std::is_floating_point_v<T>) {
+            if (value != std::trunc(value)) return value;
+        }
+        return static_cast<long long>(value);
+    }
+};
+
+/// The number of something that must exist.
+template <typename Id>
+struct Known {
+    bool (*exists)(Id);
+
+    bool read(const json& in, Id& out) const { return Number{}.read(in, out) && exists(out); }
+    json write(Id value) const { return Number{}.write(value); }
+};
+
+template <typename Form>
+struct Maybe {
+    Form form;
+    const char* noneText = nullptr; ///< Stored in place of null, if given.
+
+    template <typename T>
+    bool read(const json& in, std::optional<T>& out) const {
+        out.reset();
+        return in.is_null() || in == none() || form.read(in, out.emplace());
+    }
+
+    template <typename T>
+    json write(const std::optional<T>& value) const {
+        return value ? form.write(*value) : none();
+    }
+
+    json none() const { return noneText ? json(noneText) : json(); }
+};
+
+template <typename Form>
+struct List {
+    Form form;
+    std::size_t leastSize = 0;
+
+    template <typename Items>
+    bool read(const json& in, Items& out) const {
+        if (!in.is_array() || in.size() < leastSize) return false;
+        if constexpr (requires { out.resize(0); }) out.resize(in.size());
+        if (in.size() != out.size()) return false;
+        for (std::size_t index = 0; index < in.size(); ++index) {
+            if (!form.read(in[index], out[index])) return false;
+        }
+        return true;
+    }
+
+    template <typename Items>
+    json write(const Items& items) const {
+        json out = json::array();
+        for (const auto& item : items) out.push_back(form.write(item));
+        return out;
+    }
+};
+
+/// A map of stats by name. One that is left out is 0.
+struct Stats {
+    std::size_t statCount; ///< How many of `allStats` it holds.
+    Number range;
+
+    bool read(const json& in, StatBlock& out) const {
+        out = {};
+        return in.is_object() && std::ranges::all_of(stats(), [&](Stat stat) {
+                   return range.read(in.value(std::string{statName(stat)}, json(0)), out[stat]);
+               });
+    }
+
+    json write(const StatBlock& block) const {
+        json out;
+        for (const Stat stat : stats()) out[std::string{statName(stat)}] = range.write(block[stat]);
+        return out;
+    }
+
+    std::span<const Stat> stats() const { return std::span{allStats}.first(statCount); }
+};
+
+/// A map of item numbers by slot. One that is left out is empty.
+struct Loadout {
+    bool read(const json& in, GearLoadout& out) const {
+        return in.is_object() && std::ranges::all_of(allGearSlots, [&](GearSlot slot) {
+                   int number = 0;
+                   const json stored = in.value(std::string{slotName(slot)}, json(0));
+                   if (!Number{0, gearIdsPerSlot - 1}.read(stored, number)) return false;
+                   out.fit(gearId(slot, number));
+                   return number == 0 || !generateGear(out[slot]).name.empty();
+               });
+    }
+
+    json write(const GearLoadout& gear) const {
+        json out;
+        for (const GearSlot slot : allGearSlots) out[std::string{slotName(slot)}] = numberOf(gear[slot]);
+        return out;
+    }
+};
+
+/// A flat list: kind, name, kind, name. No kind is caught twice.
+struct Planets {
+    bool read(const json& in, std::vector<TinyPlanet>& out) const {
+        if (!in.is_array() || in.size() % 2 != 0) return false;
+        for (std::size_t index = 0; index < in.size(); index += 2) {
+            int kind = 0;
+            if (!Number{1, planetKindCount}.read(in[index], kind) || !in[index + 1].is_string()) return false;
+            if (std::ranges::count(out, kind, &TinyPlanet::frameID) > 0) return false;
+            out.push_back({kind, in[index + 1].get<std::string>()});
+        }
+        return true;
+    }
+
+    json write(const std::vector<TinyPlanet>& planets) const {
+        json out = json::array();
+        for (const TinyPlanet& planet : planets)
+            out.insert(out.end(), {json(planet.frameID), json(planet.nick)});
+        return out;
+    }
+};
+
+struct GuideFlags {
+    using Flags = decltype(SaveProfile::guides);
+
+    bool read(const json& in, Flags& out) const {
+        out.clear();
+        if (!in.is_object()) return false;
+        for (const auto& [name, due] : in.items()) {
+            if (!due.is_null() && !Flag{}.read(due, out[name])) return false;
+        }
+        return true;
+    }
+
+    json write(const Flags& flags) const { return flags; }
+};
+
+constexpr Known<TechId> tech{[](TechId id) { return !generateTech(id).name.empty(); }};
+constexpr Known<CannonSetId> cannonSet{[](CannonSetId id) { return !generateCannonSet(id).slots.empty(); }};
+constexpr Known<SquadGroupId> squadGroup{
+    [](SquadGroupId id) { return !generateSquadDetails(id).squads.empty(); }};
+constexpr Known<Timeline> hazard{[](Timeline kind) {
+    using enum Timeline;
+    return isOneOf(kind, meteorStorm, seekingBomb, vortexStorm, galaFlock, spiritRaid, cacheRush);
+}};
+
+template <typename Profile, typename Key>
+void forEachLastingKey(Profile& profile, Key key) {
+    key("intro", profile.intro, Flag{});
+    key("toured", profile.toured, Flag{});
+    key("rated", profile.rated, Mark{});
+    key("pauseGuide", profile.pauseGuide, Mark{});
+    key("topScore", profile.topScore, Number{0, largestTotal});
+    key("starium", profile.starium, Number{0, largestTotal});
+    key("difMax", profile.difMax, Number{0, actCount});
+    key("difCompletes", profile.difCompletes.values, List<Number>{});
+    key("tips", profile.tips, Maybe<Number>{{1}});
+    key("volumeOn", profile.volumeOn, Flag{});
+    key("tech", profile.tech, List<Maybe<Known<TechId>>>{{tech}});
+    key("crewRank", profile.crewRank, Number{0, maxCrewRank});
+    key("crewStats", profile.crewStats, Stats{7, {-largestPercent, largestPercent}});
+    key("techNew", profile.techNew, Mark{});
+    key("difNew", profile.difNew, Mark{});
+    key("techUnlocked", profile.techUnlocked, List<Known<TechId>>{tech});
+    key("techNewID", profile.techNewID, List<Known<TechId>>{tech});
+    key("guidesTinyFlash", profile.guidesTinyFlash, Number{});
+    key("guidesCarrierFlash", profile.guidesCarrierFlash, Number{});
+    key("guides", profile.guides, GuideFlags{});
+    key("continueExist", profile.continueExist, Flag{});
+}
+
+template <typename Record, typename Key>
+void forEachRunKey(Record& run, Key key) {
+    key("continueDif", run.dif, Number{0, actCount - 1});
+    key("continueEventCurrent", run.eventCurrent, Number{-1, std::tuple_size_v<HazardLine> - 1});
+    key("continueEventCount", run.eventCount, Number{-1, 18});
+    key("continueSector", run.sector, Number{0, 2});
+    key("continueScore", run.score, Number{0, largestTotal});
+    key("continueSalv", run.salv, Number{0, largestTotal});
+    key("continueHP", run.hp, Number{std::numeric_limits<double>::min(), largestTotal});
+    key("continueAmmo", run.ammo, Number{});
+    key("continueSpecialCannon", run.specialCannon, cannonSet);
+    key("continueSpecialAbility", run.specialAbility, Maybe<Number>{{0, 4}, "plus"});
+    key("continueSpecialAbilityCD", run.specialAbilityCD, Number{-largestAmount});
+    key("continueNextTiny", run.nextTiny, Number{-1});
+    key("continueNextMeteor", run.nextMeteor, Number{});
+    key("continuePlanetsCatched", run.planetsCatched, Planets{});
+    key("continueEventLine", run.eventLine, List<Known<Timeline>>{hazard});
+    key("continueUseBonusCD", run.useBonusCD, Number{});
+    key("continueSquads", run.squads, List<Known<SquadGroupId>>{squadGroup, 1});
+    key("continueStats", run.stats, Stats{allStats.size(), {-largestAmount}});
+    key("continueGear", run.gear, Loadout{});
+}
+
+} // namespace
+
+std::vector<std::string> readProfileKeys(const json& stored, SaveProfile& profile) {
+    std::vector<std::string> faults;
+    const auto read = [&]<typename T>(const char* key, T& field, const auto& form) {
+        const json value = stored.value(key, json{});
+        T candidate = field;
+        if (form.read(value, candidate)) {
+            field = std::move(candidate);
+        } else if (!value.is_null()) {
+            faults.emplace_back(key);
+        }
+    };
+
+    forEachLastingKey(profile, read);
+    const std::size_t lastingFaults = faults.size();
+    forEachRunKey(profile.continueRun, read);
+    if (faults.size() > lastingFaults) {
+        profile.continueExist = false;
+        profile.continueRun = {};
+    }
+    return faults;
+}
+
+void writeProfileKeys(json& stored, const SaveProfile& profile) {
+    const auto write = [&](const char* key, const auto& field, const auto& form) {
+        stored[key] = form.write(field);
+    };
+    forEachLastingKey(profile, write);
+    forEachRunKey(profile.continueRun, write);
+}
+
+} // namespace vw
