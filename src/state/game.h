@@ -72,6 +72,7 @@ struct Game {
     const Settings settings;
     const Switches switches;
     Random random;
+    bool shipCannotDie = false; ///< For playtest: the ship keeps its last hit point.
 
     // The display, and its layers from the back. A screen change keeps the first two.
     Display display;

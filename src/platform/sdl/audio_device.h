@@ -10,11 +10,11 @@ namespace vw {
 
 /// Plays the game's sound through the system's audio device. If there is none it says so, and the game runs
 /// silent.
-class Speaker {
+class AudioDevice {
 public:
     /// Throws `std::runtime_error` if a baked sound is missing from the folder.
-    explicit Speaker(const std::filesystem::path& folder);
-    ~Speaker();
+    explicit AudioDevice(const std::filesystem::path& folder);
+    ~AudioDevice();
 
     Audio& audio() { return mixer_; }
 

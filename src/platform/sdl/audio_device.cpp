@@ -1,4 +1,4 @@
-#include "platform/sdl/speaker.h"
+#include "platform/sdl/audio_device.h"
 
 #include "platform/report.h"
 #include "platform/sdl/muted_stderr.h"
@@ -23,7 +23,7 @@ void fill(void* mixer, Uint8* buffer, int bytes) {
 
 } // namespace
 
-Speaker::Speaker(const std::filesystem::path& folder) : mixer_(folder) {
+AudioDevice::AudioDevice(const std::filesystem::path& folder) : mixer_(folder) {
     requireAllSounds(folder);
     try {
         openDevice();
@@ -33,11 +33,11 @@ Speaker::Speaker(const std::filesystem::path& folder) : mixer_(folder) {
     }
 }
 
-Speaker::~Speaker() {
+AudioDevice::~AudioDevice() {
     if (device_ != 0) SDL_CloseAudioDevice(device_);
 }
 
-void Speaker::openDevice() {
+void AudioDevice::openDevice() {
     const std::string problem = "no audio device, so there will be no sound";
     const MutedStderr muted;
     subsystem_.emplace(SDL_INIT_AUDIO, problem);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/house_ads.h"
+
+namespace vw {
+
+/// What the banner and the interstitial show when the settings ask for advertising.
+inline constexpr HouseAds::Campaign houseCampaign{
+    .plate = "blackBG", .headline = "VOIDWAKE", .slogan = "The fleet needs pilots. Tell a friend."};
+
+} // namespace vw

@@ -1,0 +1,100 @@
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <span>
+#include <string>
+#include <thread>
+
+#include "core/app.h"
+#include "core/house_campaign.h"
+#include "platform/file_storage.h"
+#include "platform/frame_pacer.h"
+#include "platform/report.h"
+#include "platform/sdl/audio_device.h"
+#include "platform/sdl/event_reader.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/system.h"
+#include "platform/sdl/window.h"
+#include "platform/settings.h"
+#include "state/game.h"
+
+namespace vw {
+namespace {
+
+constexpr const char* usage = R"(Usage: voidwake [--fullscreen] [--help] [--version]
+
+A shoot-'em-up for touch or mouse. Drag to steer; P or Tab pauses, Escape goes back.
+The profile and the optional settings.json are in $XDG_DATA_HOME/voidwake (~/.local/share/voidwake).
+)";
+
+/// Set by the CMake options of the same names.
+constexpr Switches buildSwitches{.test = VOIDWAKE_SWITCH_TEST,
+                                 .statsTest = VOIDWAKE_SWITCH_STATS_TEST,
+                                 .eventTest = VOIDWAKE_SWITCH_EVENT_TEST,
+                                 .blockSound = VOIDWAKE_SWITCH_BLOCK_SOUND,
+                                 .blockGuides = VOIDWAKE_SWITCH_BLOCK_GUIDES,
+                                 .dis = VOIDWAKE_SWITCH_DIS,
+                                 .targetSite = TargetSite::VOIDWAKE_TARGET_SITE};
+
+void runUntilClosed(Game& game, HouseAds& ads, Window& window, Renderer& renderer) {
+    EventReader events(buildSwitches.dis ? EventReader::Mouse::pressesOnly : EventReader::Mouse::finger);
+    FramePacer pacer(std::chrono::steady_clock::now());
+    while (!events.quitAsked()) {
+        for (const InputEvent& event : events.read(window.size(), window.screenArea())) {
+            if (!ads.swallows(event)) handleInput(game, event);
+        }
+        runFrame(game);
+        renderer.draw({&game.display, &ads.display()}, window.viewport());
+        window.present();
+        std::this_thread::sleep_until(pacer.nextDue(std::chrono::steady_clock::now()));
+    }
+}
+
+void play(Window::Mode mode) {
+    const std::filesystem::path data = dataFolder();
+    const Library library = loadLibrary(data / "pictures");
+    PageTextures pages(library);
+    Window window("Voidwake", mode);
+    Renderer renderer(pages);
+    AudioDevice sound(data / "sounds");
+
+    const std::filesystem::path home = userFolder();
+    FileStorage storage(home / "cache.json");
+    HouseAds ads(library, houseCampaign);
+    SystemBrowser browser;
+    Game game{Services{library, sound.audio(), storage, ads, browser, loadSettings(home / "settings.json")},
+              buildSwitches, std::random_device{}()};
+
+    startUp(game);
+    runUntilClosed(game, ads, window, renderer);
+    shutDown(game);
+}
+
+void run(std::span<char*> arguments) {
+    Window::Mode mode = Window::Mode::windowed;
+    for (const std::string argument : arguments) {
+        if (argument == "--fullscreen") {
+            mode = Window::Mode::fullscreen;
+        } else if (argument == "--help" || argument == "--version") {
+            std::fputs(argument == "--help" ? usage : "Voidwake " VOIDWAKE_VERSION "\n", stdout);
+            return;
+        } else {
+            throw std::runtime_error("unknown option " + argument + " (try --help)");
+        }
+    }
+    play(mode);
+}
+
+} // namespace
+} // namespace vw
+
+int main(int argc, char** argv) {
+    try {
+        vw::run({argv + 1, argv + argc});
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        vw::report(failure.what());
+        return EXIT_FAILURE;
+    }
+}

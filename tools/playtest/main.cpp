@@ -1,0 +1,65 @@
+#include <cstdlib>
+#include <iostream>
+#include <span>
+
+#include "platform/sdl/system.h"
+#include "playtest/session.h"
+#include "playtest/words.h"
+
+namespace vw {
+namespace {
+
+constexpr const char* usage = "usage: playtest [--seed N] [--profile FILE] [--switch NAME]... < script";
+
+bool Switches::*switchNamed(std::string_view name) {
+    return parseChoice<bool Switches::*>(name, {{"test", &Switches::test},
+                                                {"statsTest", &Switches::statsTest},
+                                                {"eventTest", &Switches::eventTest},
+                                                {"blockSound", &Switches::blockSound},
+                                                {"blockGuides", &Switches::blockGuides},
+                                                {"dis", &Switches::dis}});
+}
+
+SessionOptions parseOptions(std::span<char*> arguments) {
+    if (arguments.size() % 2 != 0) throw std::runtime_error(usage);
+    SessionOptions options{.dataFolder = dataFolder()};
+    for (; !arguments.empty(); arguments = arguments.subspan(2)) {
+        const std::string_view option = arguments[0];
+        const std::string_view value = arguments[1];
+        if (option == "--seed") {
+            options.seed = parseNumber<std::uint64_t>(value);
+        } else if (option == "--profile") {
+            options.profile = value;
+        } else if (option == "--switch") {
+            options.switches.*switchNamed(value) = true;
+        } else {
+            throw std::runtime_error(usage);
+        }
+    }
+    return options;
+}
+
+void runScript(Session& session) {
+    int number = 1;
+    for (std::string line; std::getline(std::cin, line); ++number) {
+        try {
+            std::cout << session.run(line) << std::flush;
+        } catch (const std::exception& failure) {
+            throw std::runtime_error("line " + std::to_string(number) + ": " + line + ": " + failure.what());
+        }
+    }
+}
+
+} // namespace
+} // namespace vw
+
+int main(int argc, char** argv) {
+    try {
+        vw::Session session(vw::parseOptions({argv + 1, argv + argc}));
+        vw::runScript(session);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        std::cerr << "playtest: " << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

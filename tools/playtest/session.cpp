@@ -1,0 +1,72 @@
+#include "playtest/session.h"
+
+#include <algorithm>
+
+#include "core/app.h"
+#include "core/house_campaign.h"
+#include "platform/file_storage.h"
+#include "platform/memory_storage.h"
+#include "platform/sdl/camera.h"
+
+namespace vw {
+namespace {
+
+/// Far from the identities that scripts give their own fingers.
+constexpr int tappingFinger = 1000;
+
+std::unique_ptr<Storage> makeStorage(const SessionOptions& options) {
+    if (options.profile) return std::make_unique<FileStorage>(*options.profile);
+    return std::make_unique<MemoryStorage>();
+}
+
+} // namespace
+
+Session::Session(const SessionOptions& options)
+    : library_(loadLibrary(options.dataFolder / "pictures")), audio_(options.dataFolder / "sounds"),
+      storage_(makeStorage(options)),
+      ads_(library_, houseCampaign), game_{Services{library_, audio_, *storage_, ads_, browser_},
+                                           options.switches, options.seed} {
+    startUp(game_);
+    noteSounds();
+}
+
+Session::~Session() {
+    shutDown(game_);
+}
+
+void Session::send(const InputEvent& event) {
+    input_.push(event);
+    deliverInput();
+    noteSounds();
+}
+
+void Session::tap(Point at) {
+    send(TouchEvent{TouchPhase::begin, tappingFinger, at});
+    send(TouchEvent{TouchPhase::end, tappingFinger, at});
+}
+
+void Session::deliverInput() {
+    for (const InputEvent& event : input_.take()) handleInput(game_, event);
+}
+
+void Session::step() {
+    input_.repeatKeys();
+    deliverInput();
+    runFrame(game_);
+    noteSounds();
+    ++frame_;
+}
+
+void Session::shoot(const std::filesystem::path& file) {
+    if (!camera_) camera_ = std::make_unique<Camera>(library_);
+    savePng(camera_->shoot({&game_.display}), file);
+}
+
+void Session::noteSounds() {
+    for (const RecordingAudio::Playing& playing : audio_.started) {
+        if (std::ranges::count(sounds_, playing.sound) == 0) sounds_.push_back(playing.sound);
+    }
+    audio_.started.clear();
+}
+
+} // namespace vw
