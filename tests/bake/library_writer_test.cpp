@@ -161,7 +161,8 @@ TEST_F(LibraryWriterTest, TheGameRefusesAnIndexThatItCannotTrust) {
 
 TEST(Packing, BoxesStayOnTheirPagesAndApart) {
     std::vector<Box> boxes;
-    for (int i = 0; i < 300; ++i) boxes.push_back({0, 0, 4 + i * 37 % 300, 4 + i * 91 % 280});
+    for (int i = 0; i < 300; ++i)
+        boxes.push_back({0, 0, 4 + i * 37 % (pageSide / 7), 4 + i * 91 % (pageSide / 7)});
     const std::vector<Placement> placements = pack(boxes);
     EXPECT_EQ(std::ranges::max(placements, {}, &Placement::page).page, 1);
     for (std::size_t i = 0; i < boxes.size(); ++i) {

@@ -9,7 +9,7 @@
 
 namespace vw::bake {
 
-/// The longest side of a sprite: with its padding it fills a page.
+/// The longest side of a sprite, in texels.
 inline constexpr int largestSprite = 2044;
 
 /// The part of a clip that gets painted, and how finely.
