@@ -13,6 +13,8 @@ enum class Notice { kill, bonus, eventDone, eventFail, note };
 void addScore(Game& game, int amount);
 /// Adds to the score and, if one of the five rows is free, shows the note and pays as much in salvage.
 void addScore(Game& game, int amount, Notice method, std::string_view note);
+/// Writes the score on its plate.
+void redrawScore(Game& game);
 void announce(Game& game, std::string_view note);
 
 void winMission(Game& game);

@@ -6,8 +6,6 @@
 namespace vw {
 namespace {
 
-constexpr double panelOverlap = 200;
-
 /// Each sector has two pictures.
 int sectorFrame(Game& game, int sector) {
     return 1 + 2 * sector + game.random.below(2);
@@ -36,6 +34,28 @@ void handOverPlan(Backdrop& backdrop, const PanelPtr& from, const PanelPtr& to) 
     to->times = from->times;
     to->count = from->count;
     std::erase(backdrop.colorArr, from);
+}
+
+Fate stepColorPlan(Backdrop& backdrop, BackdropPanel& panel) {
+    if (!panel.clip->onDisplay()) return Fate::leaves;
+    if (!runsOut(panel.count)) return Fate::stays;
+
+    // The two panels that share the screen change together.
+    const auto recolor = [&](auto change) {
+        change(*panel.clip);
+        if (&panel == backdrop.BG.get() && backdrop.BGOld) change(*backdrop.BGOld->clip);
+    };
+    ColorPlan& plan = panel.plan;
+    recolor([&](Clip& clip) { addColor(clip, plan.colorTarget * (1.0 / plan.interval.steps)); });
+    if (panel.times > 1) {
+        panel.count = plan.interval.framesPerStep;
+        --panel.times;
+        return Fate::stays;
+    }
+    // Ending on the exact tint also puts right what an interrupted plan left behind.
+    plan.colorTarget = std::exchange(plan.returnTo, std::nullopt).value_or(plan.colorTarget);
+    recolor([&](Clip& clip) { setColor(clip, plan.colorTarget); });
+    return Fate::leaves;
 }
 
 void brightenPlate(Game& game) {
@@ -98,6 +118,12 @@ void startColorPlan(Game& game, const ColorPlan& plan) {
 void undoBackdropTint(Game& game) {
     startColorPlan(
         game, {.colorTarget = -game.backdrop.BG->plan.colorTarget, .interval = {10, 30}, .returnTo = Tint{}});
+}
+
+void stepColorPlans(Game& game) {
+    std::erase_if(game.backdrop.colorArr, [&](const PanelPtr& panel) {
+        return stepColorPlan(game.backdrop, *panel) == Fate::leaves;
+    });
 }
 
 ClipPtr addCloud(Game& game, ani::CloudType type, Point at) {

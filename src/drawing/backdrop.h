@@ -4,6 +4,9 @@
 
 namespace vw {
 
+/// Each panel of the sky fades out over this much of the one before it.
+inline constexpr double panelOverlap = 200;
+
 /// Lays the black plate, the first panel of the sky and its clouds.
 void createBackdrop(Game& game);
 
@@ -17,6 +20,9 @@ void changeBG(Game& game, int sector);
 void startColorPlan(Game& game, const ColorPlan& plan);
 /// Takes the sky back to no tint over ten seconds.
 void undoBackdropTint(Game& game);
+
+/// One frame of every running plan.
+void stepColorPlans(Game& game);
 
 /// Adds a cloud with its right edge at `at`. Each is replaced when it has crossed the screen.
 ClipPtr addCloud(Game& game, ani::CloudType type, Point at);

@@ -41,6 +41,9 @@ public:
 
     bool chance(double probability) { return next() < probability; }
 
+    /// The value or its negative.
+    double eitherWay(double value) { return chance(0.5) ? value : -value; }
+
     /// One of the items, of which there must be at least one.
     template <typename Range>
     auto pick(const Range& items) {

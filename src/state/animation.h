@@ -55,7 +55,7 @@ struct ModeButton {
     bool started = false; ///< A mode has been chosen, so the panel stays away.
 };
 
-/// The banner that announces a stage.
+/// The banner that announces a stage. Its maker starts it at alpha 0.
 struct EventBanner {
     enum class Phase { fadeIn, hold, fadeOut };
 

@@ -21,6 +21,8 @@ struct TinyPlanet {
 
 /// A pick-up, a tiny planet, or a carrier that taps break open.
 struct BonusPickup {
+    static constexpr int popInFrames = 12;
+
     explicit BonusPickup(const BonusEntry& catalogueEntry) : entry(catalogueEntry) {}
 
     BonusId ID() const { return entry.id; }

@@ -79,4 +79,13 @@ inline EnemyUnit* asEnemy(Unit& unit) {
     return dynamic_cast<EnemyUnit*>(&unit);
 }
 
+inline const EnemyUnit* asEnemy(const Unit& unit) {
+    return dynamic_cast<const EnemyUnit*>(&unit);
+}
+
+inline bool isArriving(const Unit& unit) {
+    const EnemyUnit* enemy = asEnemy(unit);
+    return enemy && enemy->arrival;
+}
+
 } // namespace vw

@@ -44,6 +44,14 @@ void discard(ClipPtr& clip) {
     clip.reset();
 }
 
+bool hasLeftScreen(const Clip& clip) {
+    if (Rect{0, 0, screenWidth, screenHeight}.contains(clip.position())) return false;
+    const Rect size = clip.bounds();
+    const Point margin = Point{size.width, size.height} * 1.2;
+    return !Rect{-margin.x, -margin.y, screenWidth + 2 * margin.x, screenHeight + 2 * margin.y}.contains(
+        clip.position());
+}
+
 ButtonPtr addButton(Game& game, ClipPtr clip, but::Kind kind) {
     return game.buttons.emplace_back(
         std::make_shared<TapButton>(TapButton{.clip = std::move(clip), .but = std::move(kind)}));

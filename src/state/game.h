@@ -127,6 +127,8 @@ ClipPtr addFrame(Game& game, Clip& parent, ClipName name, int frame, Point at = 
 ClipPtr addContainer(Game& game, Clip& parent, Point at = {}, double scale = 1);
 /// Takes the clip, if there is one, off the display and lets go of it.
 void discard(ClipPtr& clip);
+/// Whether the clip's origin is more than 1.2 times its size beyond an edge.
+bool hasLeftScreen(const Clip& clip);
 
 ButtonPtr addButton(Game& game, ClipPtr clip, but::Kind kind);
 AnimationPtr animate(Game& game, ClipPtr clip, ani::Rule rule);

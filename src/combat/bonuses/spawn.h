@@ -9,6 +9,8 @@ namespace vw {
 BonusPtr createBonus(Game& game, BonusId id, Point at, bool touchable);
 
 bool allPlanetsCaught(const RunState& run);
+/// The tier, 0 to 3, of a tech bonus.
+std::optional<int> techTierOf(BonusId id);
 
 /// Sends a bonus off: sideways at random, and up or down at a speed between the two.
 void scatterBonus(Game& game, BonusPickup& bonus, double slowest, double fastest);

@@ -11,6 +11,7 @@ void breathe(Game& game, EnemyUnit& unit);
 void callOut(Game& game, EnemyUnit& unit);
 void leaveTrails(Game& game, const EnemyUnit& unit);
 
+Point pointOnWings(Game& game, const Clip& bird);
 /// A puff of fire somewhere on a burning bird.
 void shedEmber(Game& game, const Clip& bird);
 

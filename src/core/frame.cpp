@@ -1,0 +1,110 @@
+#include "core/frame.h"
+
+#include "combat/bonuses/flight.h"
+#include "combat/enemies/behaviour.h"
+#include "combat/missiles/flight.h"
+#include "core/animations.h"
+#include "core/decor.h"
+#include "core/director/director.h"
+#include "core/director/story.h"
+#include "core/effect_list.h"
+#include "drawing/backdrop.h"
+#include "screens/menu/menu.h"
+#include "screens/screens.h"
+#include "state/sound.h"
+
+namespace vw {
+namespace {
+
+void fadeMusic(Game& game) {
+    EventSlots& slots = game.eventArr;
+    if (!slots.fadeOut) return;
+    *slots.fadeOut -= 0.01;
+    game.audio.setVolume(game.sound.soundDynamicLoop, std::max(*slots.fadeOut, 0.0));
+    if (*slots.fadeOut <= 0) slots.fadeOut = slots.trackVol = std::nullopt;
+}
+
+void fadeHud(Game& game) {
+    if (!game.stageFade) return;
+    const bool in = *game.stageFade;
+    Clip& hud = game.hudLayer;
+    hud.alpha = std::clamp(hud.alpha + (in ? 0.025 : -0.025), 0.0, 1.0);
+    if (hud.alpha == (in ? 1 : 0)) game.stageFade.reset();
+
+    // The pause menu keeps the HUD hidden.
+    if (in && !(game.battle && game.battle->pauseMenu)) hud.visible = true;
+    if (hud.alpha == 0) hud.visible = false;
+}
+
+void countButtons(Game& game) {
+    std::erase_if(game.buttons, [](const ButtonPtr& button) { return !button->clip->onDisplay(); });
+    for (const ButtonPtr& button : game.buttons) {
+        runsOut(button->pressed);
+        runsOut(button->disable);
+    }
+}
+
+void playSpaceSounds(Game& game) {
+    if (!runsOut(game.sound.nextSpaceSound)) return;
+    game.sound.nextSpaceSound = game.random.from(60, 359);
+    playOneOf(game, {"spaceSound_", 0, 9}, 0.05, 0.25);
+}
+
+void startFirstFadeIn(Game& game) {
+    if (!runsOut(game.firstFadeIn)) return;
+    game.stageFade = true;
+    if (game.gameStage == GameStage::menu) game.audio.play("menuFadeIn");
+}
+
+void stepScreen(Game& game) {
+    const GameStage screen = game.gameStage;
+    if (screen == GameStage::storyIntro) stepStory(game);
+    if (screen == GameStage::menu) stepMenuAmbience(game);
+    if (isOneOf(screen, GameStage::menu, GameStage::battle)) {
+        playSpaceSounds(game);
+        startFirstFadeIn(game);
+    }
+    if (screen == GameStage::battle && game.gamePause) stepDirector(game);
+}
+
+void switchScreenInTime(Game& game) {
+    if (!game.moveToStage || !runsOut(game.moveToStage->frames)) return;
+    const bool gameWon = game.run.gameDif == Act::finalAct && !game.run.gameOverByDeath;
+    if (gameWon || game.gameStage == GameStage::results) changeBG(game, 0);
+    changeStage(game, std::exchange(game.moveToStage, std::nullopt)->screen);
+}
+
+void checkPressure(Game& game) {
+    using enum Timeline;
+    RunState& run = game.run;
+    if (!runsOut(run.pressureModeTimer)) return;
+    run.pressureModeTimer = 90;
+    const bool holds = isOneOf(run.timeline, galaRage, titanBattle, stormerBattle, ancientBattle);
+    run.pressureMode = game.enemyArr.size() > 5 || (holds && run.pressureMode);
+}
+
+void playQueuedSound(Game& game) {
+    if (const auto queued = std::exchange(game.sound.soundPerFrame, std::nullopt))
+        game.audio.play(queued->sound, queued->volume);
+}
+
+} // namespace
+
+void stageHandler(Game& game) {
+    fadeMusic(game);
+    fadeHud(game);
+    countButtons(game);
+    stepScreen(game);
+    stepDecor(game);
+    switchScreenInTime(game);
+    if (game.gamePause) stepMissiles(game);
+    if (game.gamePause) stepEnemies(game);
+    stepEffects(game);
+    stepColorPlans(game);
+    if (game.gamePause) stepBonuses(game);
+    stepAnimations(game);
+    checkPressure(game);
+    playQueuedSound(game);
+}
+
+} // namespace vw

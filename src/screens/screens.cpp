@@ -1,0 +1,75 @@
+#include "screens/screens.h"
+
+#include "screens/battle/battle.h"
+#include "screens/menu/menu.h"
+#include "screens/opening.h"
+#include "screens/results.h"
+#include "state/flow.h"
+#include "state/sound.h"
+
+namespace vw {
+namespace {
+
+template <typename List>
+void removeAll(List& list) {
+    for (const auto& entry : list) entry->clip->remove();
+    list.clear();
+}
+
+void cleanStage(Game& game) {
+    for (Clip* layer :
+         {&game.missileLayer, &game.shipLayer, &game.overlayLayer, &game.hudLayer, &game.guideLayer}) {
+        layer->moveTo({});
+        layer->visible = true;
+        layer->removeChildren();
+    }
+}
+
+/// Only the sky and its scenery stay on the two back layers, so whatever else lies there is taken off by
+/// name.
+void tearDown(Game& game) {
+    if (isOneOf(game.gameStage, GameStage::battle, GameStage::storyIntro)) stopMusic(game);
+    game.display.detachAllHandlers();
+    removeAll(game.enemyArr);
+    removeAll(game.bonusArr);
+    removeAll(game.effectArr);
+    removeAll(game.missileArr);
+    emptyPools(game);
+    if (game.eventArr.cosmic) game.eventArr.cosmic->clip->remove();
+    cleanStage(game);
+
+    game.buttons.clear();
+    game.offButtons.clear();
+    game.hitable.clear();
+    game.bonusHandler.clear();
+    game.ship.reset();
+    game.eventArr = {};
+    game.menu.reset();
+    game.battle.reset();
+}
+
+void build(Game& game) {
+    switch (game.gameStage) {
+    case GameStage::menu: return buildMenu(game);
+    case GameStage::splash: return buildSplash(game);
+    case GameStage::battle: return buildBattle(game);
+    case GameStage::results: return buildResults(game);
+    case GameStage::storyIntro: return buildStory(game);
+    }
+}
+
+} // namespace
+
+void changeStage(Game& game, GameStage stage) {
+    tearDown(game);
+    game.gameStage = stage;
+    game.hudLayer.alpha = 1;
+    // A fade that the last screen left running would hide this one's HUD.
+    game.stageFade.reset();
+    callPause(game, false);
+
+    build(game);
+    if (stage != GameStage::splash) playLoopSound(game);
+}
+
+} // namespace vw
