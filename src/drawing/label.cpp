@@ -1,0 +1,28 @@
+#include "drawing/label.h"
+
+#include "platform/library.h"
+
+namespace vw {
+
+ClipPtr createLabel(Game& game, Clip& target, std::string_view text, Point at, const LabelStyle& style) {
+    constexpr double unwrapped = 10 * screenWidth;
+
+    const TextFormat format{.face = style.face, .size = style.size, .color = style.color};
+    ClipPtr label = game.display.makeText(text, format, unwrapped, 0);
+    target.addChild(label);
+    if (text.empty()) return label;
+
+    TextField& field = *label->textField();
+    const Point pen = field.lineStart(0);
+    const double width = field.textWidth();
+    field.resize(width + 2 * pen.x, field.textHeight());
+
+    const double before = style.align == Align::left ? 0 : style.align == Align::center ? width / 2 : width;
+    const double capHeight = game.display.library().font(style.face).capHeight * style.size;
+    const double scale = width > style.maxWidth ? style.maxWidth / width : 1;
+    label->setScale(scale);
+    label->moveTo(at - (pen + Point{before, -capHeight / 2}) * scale);
+    return label;
+}
+
+} // namespace vw

@@ -1,0 +1,53 @@
+#include "screens/stat_row.h"
+
+#include "drawing/color.h"
+#include "drawing/label.h"
+
+namespace vw {
+namespace {
+
+constexpr std::array statsFromLeft{Stat::regen, Stat::armor, Stat::ammo, Stat::fire, Stat::damage};
+constexpr double pitch = 59;
+
+void fillCell(Game& game, Clip& cell, Stat stat, const StatFigures& figures) {
+    constexpr double textLeft = 0;
+    constexpr double textWidth = 29;
+
+    addStatIcon(game, cell, stat, {-15, 0}, 0.34);
+    createLabel(game, cell, figures.amount, {textLeft, figures.percent.empty() ? 0.0 : -7.0},
+                {.size = 19, .align = Align::left, .maxWidth = textWidth});
+    createLabel(game, cell, figures.percent, {textLeft, 9},
+                {.size = 15, .align = Align::left, .maxWidth = textWidth, .color = ink::pale});
+
+    if (figures.tone == StatTone::idle) setColor(cell, shade(-80), 0.6);
+    if (figures.tone == StatTone::harmful) setColor(cell, {50, 0, 0}, 0.8);
+}
+
+} // namespace
+
+StatTone toneOf(double value) {
+    if (value == 0) return StatTone::idle;
+    return value < 0 ? StatTone::harmful : StatTone::plain;
+}
+
+std::string signedPercent(double percent) {
+    return (percent < 0 ? "" : "+") + wholeText(percent) + "%";
+}
+
+ClipPtr addStatIcon(Game& game, Clip& parent, Stat stat, Point at, double scale) {
+    ClipPtr icon = addClip(game, parent, "stage_gearStatIcons", at, scale);
+    icon->gotoAndStop(statName(stat));
+    return icon;
+}
+
+ClipPtr createStatRow(Game& game, Clip& parent, Point at, const std::function<StatFigures(Stat)>& figuresOf) {
+    ClipPtr row = addContainer(game, parent, at);
+    double x = -2 * pitch;
+    for (const Stat stat : statsFromLeft) {
+        fillCell(game, *addContainer(game, *row, {x, 0}), stat, figuresOf(stat));
+        x += pitch;
+    }
+    return row;
+}
+
+} // namespace vw

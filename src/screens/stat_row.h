@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "state/game.h"
+
+namespace vw {
+
+enum class StatTone {
+    plain,
+    idle,    ///< Grey: the stat adds nothing.
+    harmful, ///< Reddish: it takes away.
+};
+
+StatTone toneOf(double value);
+
+/// What a stat row says about one stat.
+struct StatFigures {
+    std::string amount;
+    std::string percent{}; ///< Smaller, under the amount. May be empty.
+    StatTone tone = StatTone::plain;
+};
+
+/// "+25%", "+0%" or "-30%".
+std::string signedPercent(double percent);
+
+/// The symbol of one of the five main stats, 80 pixels across at scale 1.
+ClipPtr addStatIcon(Game& game, Clip& parent, Stat stat, Point at, double scale);
+
+/// The five main stats with their figures: 300 by 32 pixels, centred on `at`.
+ClipPtr createStatRow(Game& game, Clip& parent, Point at, const std::function<StatFigures(Stat)>& figuresOf);
+
+} // namespace vw
