@@ -22,8 +22,7 @@ function(voidwake_layer folder)
         COMMENT "Checking the includes of src/${folder}"
         VERBATIM)
 
-    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp CONTENT "")
-    add_library(${target} STATIC ${files} ${stamp} ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
+    add_library(${target} STATIC ${files} ${stamp})
     set_target_properties(${target} PROPERTIES VOIDWAKE_LAYERS "${allowed}")
     if(arg_ON)
         target_link_libraries(${target} PUBLIC vw_${arg_ON})
