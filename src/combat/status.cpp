@@ -31,6 +31,7 @@ Point pointOver(Random& random, const Clip& clip) {
 
 void updateStatus(Game& game, Unit& target) {
     target.hp = std::min(target.hp, target.hpMax);
+    if (game.shipCannotDie && &target == game.ship.get()) target.hp = std::max(target.hp, 1.0);
     if (target.hpBar) target.hpBar->scaleY = target.hp > 0 ? target.hp / target.hpMax : 0;
 
     if (target.hp > 0) {

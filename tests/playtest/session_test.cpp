@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
+#include "combat/status.h"
 #include "playtest/session.h"
 
 namespace vw {
@@ -41,6 +41,17 @@ TEST(Session, ASeedAndAScriptRepeatARun) {
     };
     EXPECT_EQ(play(3), play(3));
     EXPECT_NE(play(3), play(4));
+}
+
+TEST(Session, TheShieldOutlastsAnyBlow) {
+    Session session(inBattle());
+    PlayerShip& ship = *session.game().ship;
+    for (const bool shielded : {true, false}) {
+        session.run(shielded ? "shield on" : "shield off");
+        ship.hp -= 10 * ship.hpMax;
+        updateStatus(session.game(), ship);
+        EXPECT_EQ(ship.dying, !shielded);
+    }
 }
 
 TEST(Session, PressReachesTheButtonsThatTheStateLists) {
