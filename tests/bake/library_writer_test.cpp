@@ -71,6 +71,37 @@ std::map<std::string, fs::file_time_type> filesIn(const ScratchFolder& folder) {
     return files;
 }
 
+TEST_F(LibraryWriterTest, ABorrowedFrameLiesAmongTheLayersAndSharesTheLendersTexels) {
+    write("bonus_planet", R"(clip:frames="2")",
+          cover(R"(clip:on="1" fill="red")") +
+              cover(R"(clip:on="2" clip:keys="1: x 0; 2: x 3" fill="blue")"));
+    write("stage_guide_stats", R"(clip:frames="2" clip:sheet="own")",
+          cover("") + R"(<clip:picture of="bonus_planet" frame="2" at="5 7" scale="2" clip:on="1"/>)" +
+              cover(R"(fill="white")"));
+    const Library library = bake();
+
+    const ClipClass& page = library["stage_guide_stats"];
+    ASSERT_EQ(page.layers.size(), 3);
+    EXPECT_THAT(page.layers[1].shownOn, ElementsAre(true, false));
+    EXPECT_EQ(page.layers[1].poses.at(0).matrix.apply({1, 1}), (Point{13, 9}));
+    const Sprite& borrowed = library.sprites.at(spriteOf(page, 1));
+    const Sprite& lent = library.sprites.at(spriteOf(library["bonus_planet"], 1));
+    EXPECT_EQ(borrowed.page, lent.page);
+    EXPECT_EQ(borrowed.texels, lent.texels);
+}
+
+TEST_F(LibraryWriterTest, ALoanThatCannotBeMetIsAFault) {
+    for (const auto& [attributes, reason] : {std::pair{R"(of="nothing")", "nothing is missing"},
+                                             {R"(of="base" frame="2")", "base has no frame 2"},
+                                             {R"(of="page")", "page borrows pictures itself"}}) {
+        write("page", "", std::string{"<clip:picture "} + attributes + "/>");
+        Painter painter{cache.path()};
+        Faults faults;
+        bakeClasses(sources.path(), {{"page", "group", sources / "group/page.svg"}}, painter, faults);
+        EXPECT_THAT(faults, ElementsAre(HasSubstr(std::string{"page.svg:2: "} + reason)));
+    }
+}
+
 TEST_F(LibraryWriterTest, TheGameLoadsWhatWasBaked) {
     write("blackBG", "", cover(R"(fill="red" opacity=".6")"));
     write("stage_num", R"(clip:frames="2")", R"(

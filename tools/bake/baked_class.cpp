@@ -1,6 +1,7 @@
 #include "bake/baked_class.h"
 
 #include "bake/hit_shapes.h"
+#include "bake/loans.h"
 #include "bake/motion.h"
 #include "bake/vocabulary.h"
 
@@ -33,16 +34,18 @@ bool isSet(const Element& element, const std::string& name, std::string_view wor
     return attribute(element, name, oneOf<bool>({{word, true}})).has_value();
 }
 
-bool hasClipAttribute(const Element& element) {
-    return std::ranges::any_of(element.attributes, [](const auto& entry) { return isClipName(entry.first); });
+/// Whether an element is never merged with its neighbours.
+bool standsAlone(const Element& element) {
+    return isClipName(element.name) ||
+           std::ranges::any_of(element.attributes, [](const auto& entry) { return isClipName(entry.first); });
 }
 
 /// The elements of each layer, bottom to top.
 std::vector<std::vector<const Element*>> groupLayers(const Element& parent) {
     std::vector<std::vector<const Element*>> layers;
     for (const Element& element : parent.children) {
-        if (!isLayer(element)) continue;
-        if (layers.empty() || hasClipAttribute(element) || hasClipAttribute(*layers.back().front()))
+        if (!isLayer(element) && !isLoan(element)) continue;
+        if (layers.empty() || standsAlone(element) || standsAlone(*layers.back().front()))
             layers.emplace_back();
         layers.back().push_back(&element);
     }
@@ -236,6 +239,8 @@ private:
 
     void addLayer(const std::vector<const Element*>& elements) {
         const Element& head = *elements.front();
+        if (isLoan(head))
+            return workshop_.baked.loans.push_back(readLoan(head, readShownOn(head), clip_.layers.size()));
         const bool onlyHit = isSet(head, "clip:role", "hit");
         Layer layer;
         layer.shownOn = readShownOn(head);
@@ -346,9 +351,16 @@ std::string readSheet(const Element& root, const std::string& group) {
 
 } // namespace
 
+Owner BakedClass::ownerOf(int sprite) const {
+    const auto borrowed = borrowedSprites.find(sprite);
+    return borrowed == borrowedSprites.end() ? Owner{sheet, name()} : borrowed->second;
+}
+
 std::size_t BakedClass::texelCount() const {
     std::size_t count = 0;
-    for (const Picture& sprite : sprites) count += sprite.image.texels.size();
+    for (int i = 0; i < std::ssize(sprites); ++i) {
+        if (!borrowedSprites.contains(i)) count += sprites[i].image.texels.size();
+    }
     return count;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,13 +10,34 @@
 
 namespace vw::bake {
 
+/// A frame of another class that is to be shown among a class's layers.
+struct Loan {
+    Element source;
+    std::string lender;
+    int frame = 1;
+    Pose place;
+    std::vector<bool> shownOn; ///< By the borrower's frame, from 0.
+    std::size_t depth = 0;     ///< How many of the borrower's own layers lie below it.
+};
+
+/// The class that painted a sprite, which decides where it is stored.
+struct Owner {
+    std::string sheet;
+    std::string name;
+};
+
 /// What one source file yields. Its indices point into its own lists until it is linked into a library.
 struct BakedClass {
     std::string sheet;
     std::vector<ClipClass> classes; ///< The class itself, then the children written in place.
     std::vector<Picture> sprites;
     std::vector<HitShape> hitShapes;
+    std::vector<Loan> loans;              ///< Bottom to top.
+    std::map<int, Owner> borrowedSprites; ///< By index into `sprites`.
 
+    const std::string& name() const { return classes.front().name; }
+    Owner ownerOf(int sprite) const;
+    /// Borrowed sprites cost nothing.
     std::size_t texelCount() const;
 };
 

@@ -18,10 +18,10 @@ constexpr int compressionEffort = 3;
 constexpr std::size_t largeSprite = 40'000;
 
 /// Large pictures of the `own` sheet are loaded one by one, whichever classes share them.
-Bundle bundleFor(const BakedClass& baked, const Picture& picture) {
-    if (baked.sheet != "own") return {baked.sheet, baked.sheet};
-    if (picture.image.texels.size() < largeSprite) return {baked.sheet, baked.classes.front().name};
-    return {baked.sheet, "large-" + digest(picture.image.bytes()).substr(0, 4)};
+Bundle bundleFor(const Owner& owner, const Picture& picture) {
+    if (owner.sheet != "own") return {owner.sheet, owner.sheet};
+    if (picture.image.texels.size() < largeSprite) return {owner.sheet, owner.name};
+    return {owner.sheet, "large-" + digest(picture.image.bytes()).substr(0, 4)};
 }
 
 /// Replaces an index into a part's own list with its place in the library. -1 stays.
@@ -52,8 +52,8 @@ public:
 private:
     void addClass(const BakedClass& baked, int place) {
         std::vector<int> sprites;
-        for (const Picture& picture : baked.sprites)
-            sprites.push_back(atlas_.add(picture, bundleFor(baked, picture)));
+        for (int i = 0; i < std::ssize(baked.sprites); ++i)
+            sprites.push_back(atlas_.add(baked.sprites[i], bundleFor(baked.ownerOf(i), baked.sprites[i])));
         std::vector<int> shapes;
         for (const HitShape& shape : baked.hitShapes) shapes.push_back(addShape(shape));
         std::vector<int> classes{place};

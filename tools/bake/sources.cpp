@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "bake/files.h"
+#include "bake/loans.h"
 #include "bake/parallel.h"
 
 namespace vw::bake {
@@ -43,6 +44,41 @@ private:
     Definitions definitions_;
 };
 
+std::vector<BakedClass> bakeEach(const fs::path& folder, const std::vector<ClassSource>& classes,
+                                 Painter& painter, Faults& faults, const std::function<void()>& onDone) {
+    const SharedParts common{folder, nullptr, faults};
+    std::map<std::string, SharedParts> groups;
+    for (const ClassSource& source : classes)
+        groups.try_emplace(source.group, folder / source.group, &common.definitions(), faults);
+
+    std::vector<BakedClass> baked(classes.size());
+    std::mutex reporting;
+    inParallel(classes.size(), [&](std::size_t i) {
+        try {
+            baked[i] = bakeClass(classes[i].file, groups.at(classes[i].group).definitions(), painter);
+        } catch (const SourceError& error) {
+            const std::lock_guard lock{reporting};
+            faults.insert(error.what());
+        }
+        const std::lock_guard lock{reporting};
+        onDone();
+    });
+    std::erase_if(baked, [](const BakedClass& entry) { return entry.classes.empty(); });
+    return baked;
+}
+
+/// The classes that `baked` borrows from but does not hold.
+std::vector<ClassSource> lendersLeftOut(const fs::path& folder, const std::vector<BakedClass>& baked) {
+    std::set<std::string> names;
+    for (const BakedClass& borrower : baked) {
+        for (const Loan& loan : borrower.loans) names.insert(loan.lender);
+    }
+    for (const BakedClass& held : baked) names.erase(held.name());
+    std::vector<ClassSource> lenders = findClasses(folder);
+    std::erase_if(lenders, [&](const ClassSource& source) { return !names.contains(source.name); });
+    return lenders;
+}
+
 } // namespace
 
 std::vector<ClassSource> findClasses(const fs::path& folder) {
@@ -75,24 +111,18 @@ void checkListing(const fs::path& folder, const std::vector<ClassSource>& classe
 
 std::vector<BakedClass> bakeClasses(const fs::path& folder, const std::vector<ClassSource>& classes,
                                     Painter& painter, Faults& faults, const std::function<void()>& onDone) {
-    const SharedParts common{folder, nullptr, faults};
-    std::map<std::string, SharedParts> groups;
-    for (const ClassSource& source : classes)
-        groups.try_emplace(source.group, folder / source.group, &common.definitions(), faults);
-
-    std::vector<BakedClass> baked(classes.size());
-    std::mutex reporting;
-    inParallel(classes.size(), [&](std::size_t i) {
+    std::vector<BakedClass> baked = bakeEach(folder, classes, painter, faults, onDone);
+    const std::size_t wanted = baked.size();
+    std::ranges::move(bakeEach(folder, lendersLeftOut(folder, baked), painter, faults, [] {}),
+                      std::back_inserter(baked));
+    for (std::size_t i = 0; i < wanted; ++i) {
         try {
-            baked[i] = bakeClass(classes[i].file, groups.at(classes[i].group).definitions(), painter);
+            if (!baked[i].loans.empty()) baked[i] = withLoans(baked[i], baked);
         } catch (const SourceError& error) {
-            const std::lock_guard lock{reporting};
             faults.insert(error.what());
         }
-        const std::lock_guard lock{reporting};
-        onDone();
-    });
-    std::erase_if(baked, [](const BakedClass& entry) { return entry.classes.empty(); });
+    }
+    baked.resize(wanted);
     return baked;
 }
 

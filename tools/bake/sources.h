@@ -26,8 +26,8 @@ std::vector<ClassSource> findClasses(const std::filesystem::path& folder);
 void checkListing(const std::filesystem::path& folder, const std::vector<ClassSource>& classes,
                   Faults& faults);
 
-/// Bakes on all cores and keeps the order. A class with a fault is left out. `onDone` is called after each,
-/// by one thread at a time.
+/// Bakes on all cores and keeps the order. A class that cannot be painted is left out. `onDone` is called
+/// after each, by one thread at a time.
 std::vector<BakedClass> bakeClasses(
     const std::filesystem::path& folder, const std::vector<ClassSource>& classes, Painter& painter,
     Faults& faults, const std::function<void()>& onDone = [] {});

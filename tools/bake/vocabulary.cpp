@@ -25,7 +25,7 @@ bool listed(std::string_view words, std::string_view word) {
 /// SVG's own attributes pass, unless the element is a leaf of ours.
 void checkAttributes(const Element& element, std::initializer_list<std::string_view> allowed,
                      const std::string& role) {
-    const bool ours = element.name == "clip:text" || element.name == "clip:bounds";
+    const bool ours = element.name == "clip:text" || element.name == "clip:bounds" || isLoan(element);
     for (const auto& entry : element.attributes) {
         const std::string& name = entry.first;
         if (!ours && !isClipName(name)) continue;
@@ -56,6 +56,10 @@ void checkClassContent(const Element& parent) {
             checkAttributes(element, {"name face size box align color", placingWords}, tag);
         else if (element.name == "clip:bounds")
             checkAttributes(element, {"frames box"}, tag);
+        else if (isLoan(element) && parent.name == "clip:child")
+            throw SourceError(element, tag + " must stand directly under the root");
+        else if (isLoan(element))
+            checkAttributes(element, {"of frame at scale alpha clip:on"}, tag);
         else if (isLayer(element))
             checkAttributes(element, {placingWords, paintWords}, "a layer");
         else if (listed(undrawn, element.name))
@@ -70,6 +74,10 @@ void checkClassContent(const Element& parent) {
 
 bool isLayer(const Element& element) {
     return listed(drawables, element.name);
+}
+
+bool isLoan(const Element& element) {
+    return element.name == "clip:picture";
 }
 
 void checkVocabulary(const Element& root) {
