@@ -76,7 +76,7 @@ void clearOffButtons(Game& game, Point touchedAt) {
 void releaseButton(Game& game, const TapButton& button) {
     if (const auto* item = std::get_if<but::Item>(&button.but)) {
         useItemSlot(game, *item);
-    } else if (ammoButtonState(*game.ship->hud) != AmmoButtonState::unavailable) {
+    } else if (button.is<but::Ammo>() && ammoButtonState(*game.ship->hud) != AmmoButtonState::unavailable) {
         switchCannons(game, 15);
     }
 }

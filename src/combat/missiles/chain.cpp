@@ -14,7 +14,8 @@ bool inReach(const Unit& from, const Unit& to) {
 void releaseBolt(Game& game, const Unit& carrier) {
     const bool fromShip = &carrier == game.ship.get();
     const auto target = std::ranges::find_if(game.hitable, [&](const UnitPtr& unit) {
-        return unit.get() != &carrier && game.random.chance(0.5) && (fromShip || inReach(carrier, *unit));
+        if (unit->player || unit.get() == &carrier) return false;
+        return game.random.chance(0.5) && (fromShip || inReach(carrier, *unit));
     });
     if (target == game.hitable.end()) return;
 

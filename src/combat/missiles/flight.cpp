@@ -6,7 +6,7 @@
 namespace vw {
 namespace {
 
-constexpr Rect airspace{-0.2 * screenWidth, -0.1 * screenHeight, 1.4 * screenWidth, 1.2 * screenHeight};
+constexpr Rect airspace{-64, -48, screenWidth + 2 * 64, screenHeight + 2 * 48};
 
 void poolMissile(Game& game, const MissilePtr& missile) {
     Clip& clip = *missile->clip;
