@@ -6,16 +6,18 @@ namespace vw {
 
 ClipPtr createLabel(Game& game, Clip& target, std::string_view text, Point at, const LabelStyle& style) {
     constexpr double unwrapped = 10 * screenWidth;
+    constexpr double gutter = 2; // Between a field's box and its text.
 
-    const TextFormat format{.face = style.face, .size = style.size, .color = style.color};
+    const TextFormat format{
+        .face = style.face, .size = style.size, .color = style.color, .align = style.align};
     ClipPtr label = game.display.makeText(text, format, unwrapped, 0);
     target.addChild(label);
     if (text.empty()) return label;
 
     TextField& field = *label->textField();
-    const Point pen = field.lineStart(0);
     const double width = field.textWidth();
-    field.resize(width + 2 * pen.x, field.textHeight());
+    field.resize(width + 2 * gutter, field.textHeight());
+    const Point pen{gutter, field.lineStart(0).y};
 
     const double before = style.align == Align::left ? 0 : style.align == Align::center ? width / 2 : width;
     const double capHeight = game.display.library().font(style.face).capHeight * style.size;

@@ -1,12 +1,79 @@
 #include "screens/menu/menu.h"
 
-namespace vw {
+#include "drawing/backdrop.h"
+#include "drawing/effects.h"
+#include "screens/menu/act_panel.h"
+#include "screens/menu/crew_window.h"
+#include "screens/menu/hub.h"
+#include "screens/menu/tech_window.h"
+#include "screens/menu/window.h"
+#include "screens/screens.h"
+#include "state/flow.h"
 
-void buildMenu(Game&) {}
-Scan tapMenuButton(Game&, TapButton&, Tap) {
-    return Scan::goesOn;
+namespace vw {
+namespace {
+
+void createTitle(Game& game) {
+    MenuScreen& menu = *game.menu;
+    menu.titleLogo = addClip(game, game.hudLayer, "stage_name", {screenCentre.x, 56});
+    menu.newButton = addFrame(game, game.hudLayer, "stage_buttonNew", 1, {screenCentre.x, 280});
+    addButton(game, menu.newButton, but::New{});
+    if (!game.gameCache.continueExist) return;
+
+    menu.continueButton = addFrame(game, game.hudLayer, "stage_buttonNew", 14, {screenCentre.x, 380});
+    addButton(game, menu.continueButton, but::Continue{});
 }
-void stepBackInMenu(Game&) {}
-void stepMenuAmbience(Game&) {}
+
+/// The act panel has no way back but a new menu, which also calls off a fly-by that has just begun.
+void returnToHub(Game& game) {
+    game.justLaunched = true;
+    changeStage(game, GameStage::menu);
+    callNewGame(game);
+    game.firstFadeIn = 1;
+}
+
+} // namespace
+
+void buildMenu(Game& game) {
+    // Only the fade-in shows the HUD layer, and a tap on the screen before may have used the last one up.
+    game.hudLayer.alpha = 0;
+    game.firstFadeIn = game.firstFadeIn.value_or(1);
+    changeBG(game, 0);
+
+    MenuScreen& menu = game.menu.emplace();
+    createTitle(game);
+    createHub(game);
+    menu.techWindow = createWindow(game, "stage_techBG", Guide::techInfo);
+    createCrewWindow(game);
+    createStariumPanel(game);
+    createActPanel(game);
+    refreshMenu(game);
+
+    createCover(game, game.overlayLayer, 1, 0.05);
+    addStarShower(game);
+
+    const bool opensOnTitle = std::exchange(game.justLaunched, false) || game.gameCache.continueExist;
+    if (!opensOnTitle) callNewGame(game);
+}
+
+void refreshMenu(Game& game) {
+    fillHub(game);
+    createActiveTech(game);
+    createTechList(game);
+    createCrew(game);
+}
+
+void stepBackInMenu(Game& game) {
+    const MenuScreen& menu = *game.menu;
+    if (menu.actPanel->alpha > 0) {
+        returnToHub(game);
+    } else if (menu.techWindow.clip->alpha > 0 || menu.crewWindow.clip->alpha > 0) {
+        callTechReturn(game);
+    } else if (!game.gamePause) {
+        game.audio.play("menuClickIn");
+        callPause(game, false);
+        game.hudLayer.visible = true;
+    }
+}
 
 } // namespace vw

@@ -6,6 +6,9 @@ namespace vw {
 
 void buildMenu(Game& game);
 
+/// Draws all that shows the Starium, the tech or the crew afresh, so that no price is ever out of date.
+void refreshMenu(Game& game);
+
 /// What a tap on one of the menu's buttons does.
 Scan tapMenuButton(Game& game, TapButton& button, Tap tap);
 

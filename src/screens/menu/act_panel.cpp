@@ -1,0 +1,105 @@
+#include "screens/menu/act_panel.h"
+
+#include "drawing/color.h"
+#include "drawing/effects.h"
+#include "drawing/label.h"
+#include "drawing/panels.h"
+#include "screens/menu/fly_by.h"
+#include "state/sound.h"
+
+namespace vw {
+namespace {
+
+struct ActCard {
+    Act act;
+    int frame;
+    double y;
+    double scale;
+    std::string_view whyLocked{};
+    Tint tint{};
+};
+
+constexpr std::array<ActCard, actCount> actCards{{
+    {.act = Act::starterAct, .frame = 10, .y = 92, .scale = 0.85, .tint = {-30, 0, 30}},
+    {.act = Act::normalAct, .frame = 11, .y = 190, .scale = 0.85, .whyLocked = "Beat the First Act"},
+    {.act = Act::advancedAct, .frame = 12, .y = 290, .scale = 0.9, .whyLocked = "Available On Full Version"},
+    {.act = Act::finalAct, .frame = 13, .y = 400, .scale = 1, .whyLocked = "Available On Full Version"},
+}};
+
+constexpr Point statusLine{0, 21};
+
+void lockCard(Game& game, Clip& card, std::string_view reason) {
+    constexpr double darkness = 200;
+    card.tint = shade(-darkness);
+    Clip& notice = *addContainer(game, card);
+    notice.tint = shade(darkness);
+    addClip(game, notice, "stage_lock", {0, -15}, 0.6);
+    createLabel(game, notice, reason, statusLine, {.face = Face::hobo, .size = 21, .maxWidth = 212});
+}
+
+void createCard(Game& game, Clip& panel, const ActCard& design) {
+    const SaveProfile& profile = game.gameCache;
+    const ClipPtr card =
+        addFrame(game, panel, "stage_buttonNew", design.frame, {screenCentre.x, design.y}, design.scale);
+    if (profile.difMax < static_cast<int>(design.act)) return lockCard(game, *card, design.whyLocked);
+
+    card->tint = design.tint;
+    const int wins = profile.difCompletes[design.act];
+    createLabel(game, *card, wins > 0 ? "Completes: " + std::to_string(wins) : "Undone", statusLine,
+                {.size = 25, .color = wins > 0 ? ink::gold : ink::pale});
+    addButton(game, card, but::Start{design.act});
+}
+
+void markNewAct(Game& game) {
+    SaveProfile& profile = game.gameCache;
+    if (!std::exchange(profile.difNew, false)) return;
+    storeProfile(game);
+    if (profile.difMax >= actCount) return;
+
+    const double y = actCards.at(static_cast<std::size_t>(profile.difMax)).y;
+    createEffect(game, *game.menu->actPanel, {260, y}, 1, "stage_difNew", {0, 0.05, 90});
+}
+
+void showLoadingTip(Game& game) {
+    std::optional<int>& next = game.gameCache.tips;
+    if (!next) return;
+
+    Clip& tip = *createEffect(game, game.hudLayer, {160, 70}, 1, "stage_guideTips", {0, -0.05, 0})->clip;
+    tip.alpha = 0;
+    tip.gotoAndStop(*next);
+    if (++*next > tip.totalFrames()) next.reset();
+    storeProfile(game);
+}
+
+} // namespace
+
+void createActPanel(Game& game) {
+    constexpr Point heading{screenCentre.x, 28};
+
+    const ClipPtr panel = game.menu->actPanel = addContainer(game, game.hudLayer);
+    panel->alpha = 0;
+    togglePanel(game, panel, false).disableResize = true;
+
+    addClip(game, *panel, "stage_textBG", heading)->scaleY = 1.5;
+    createLabel(game, *panel, "Select act...", heading, {.size = 30});
+    for (const ActCard& card : actCards) createCard(game, *panel, card);
+}
+
+void openActPanel(Game& game) {
+    togglePanel(game, game.menu->actPanel, true);
+    markNewAct(game);
+}
+
+void startAct(Game& game, Act act, const Clip& card, Pointer pointer) {
+    stopMusic(game);
+    togglePanel(game, game.menu->actPanel, false);
+    game.run.gameDif = act;
+
+    const EffectPtr afterimage =
+        createEffect(game, game.hudLayer, card.position(), card.scaleX, "stage_buttonNew", {0, 0.05, 10});
+    afterimage->clip->gotoAndStop(card.currentFrame());
+    showLoadingTip(game);
+    launchFlyBy(game, act, pointer);
+}
+
+} // namespace vw

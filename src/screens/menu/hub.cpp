@@ -1,0 +1,166 @@
+#include "screens/menu/hub.h"
+
+#include "drawing/color.h"
+#include "drawing/effects.h"
+#include "drawing/label.h"
+#include "drawing/panels.h"
+#include "drawing/text.h"
+#include "screens/menu/tiles.h"
+#include "screens/menu/window.h"
+#include "state/sound.h"
+
+namespace vw {
+namespace {
+
+constexpr double tileY = 196;
+constexpr double tileScale = 0.85;
+constexpr double storeButtonX = 290;
+constexpr double storeButtonScale = 0.6;
+
+/// In order of precedence: each entry into the hub shows one of those that are due.
+constexpr std::array hubGuides{Guide::opening, Guide::starterDone, Guide::normalDone, Guide::advancedDone,
+                               Guide::finalDone};
+
+ClipPtr addHubPanel(Game& game, ClipPtr panel, double scale) {
+    return game.menu->hubPanels.emplace_back(tuckAway(game, std::move(panel), scale));
+}
+
+ClipPtr addModeRow(Game& game, Clip& frame, int picture, std::string_view caption, double y) {
+    ClipPtr row = addContainer(game, frame, {0, y});
+    addClip(game, *row, "stage_textBG", {36, 0})->scaleY = 1.5;
+    addFrame(game, *row, "stage_button", picture, {-116, 0}, 0.85);
+    createLabel(game, *row, caption, {-74, 0}, {.size = 22, .align = Align::left, .maxWidth = 224});
+    return row;
+}
+
+void createModePanel(Game& game) {
+    constexpr int awayFrame = 16;
+    const ClipPtr panel =
+        addFrame(game, game.hudLayer, "stage_buttonBG", awayFrame, {screenCentre.x, 384}, 0.85);
+    game.menu->modePanel = animate(game, panel, ani::ModeButton{});
+
+    Clip& frame = *panel->child("frame");
+    createLabel(game, frame, "Start...", {0, -78}, {.face = Face::hobo, .size = 20, .color = ink::gold});
+    setColor(*addModeRow(game, frame, 4, "Hunt endless stocks of aliens.", -24), shade(-100), 0.8);
+    addButton(game, addModeRow(game, frame, 6, "Survive through dynamic stages.", 52),
+              but::Mode{GameMode::survive});
+}
+
+void createLinks(Game& game) {
+    Clip& hud = game.hudLayer;
+    addButton(game, addHubPanel(game, addClip(game, hud, "stage_credits", {60, windowHeaderY}), 0.9),
+              but::Info{Guide::credits});
+
+    const auto addStoreButton = [&](int picture, double y, but::Kind kind) {
+        const ClipPtr button = addFrame(game, hud, "stage_button", picture, {storeButtonX, y});
+        addButton(game, addHubPanel(game, button, storeButtonScale), std::move(kind));
+    };
+    if (!game.gameCache.rated) addStoreButton(2, 68, but::RateUs{});
+    addStoreButton(1, 119, but::Info{Guide::purify});
+}
+
+void createTiles(Game& game) {
+    MenuScreen& menu = *game.menu;
+    Clip& hud = game.hudLayer;
+    menu.alterPanel = addHubPanel(game, addClip(game, hud, "stage_alterWindow", {screenCentre.x, 239}), 0.7);
+    menu.techTile.clip = addHubPanel(game, addClip(game, hud, "stage_techMainBG", {84, tileY}), tileScale);
+    menu.crewTile.clip =
+        addHubPanel(game, addClip(game, hud, "stage_crewMiniWindow", {236, tileY}), tileScale);
+    if (techIsOpen(game.gameCache)) addButton(game, menu.techTile.clip, but::Tech{});
+    if (crewIsOpen(game.gameCache)) addButton(game, menu.crewTile.clip, but::Crew{});
+}
+
+void createTopScorePanel(Game& game) {
+    Clip& panel =
+        *addHubPanel(game, addClip(game, game.hudLayer, "stage_topScoreBG", {screenCentre.x, 94}), 1);
+    createLabel(game, panel, "Highest Score", {0, -16}, {.size = 18, .color = ink::pale});
+    writeText(game, panel, std::to_string(game.gameCache.topScore), {0, 10}, {.size = 80, .centerize = true});
+}
+
+void showHubPanels(Game& game, bool shown) {
+    for (const ClipPtr& panel : game.menu->hubPanels) togglePanel(game, panel, shown);
+}
+
+void dismissTitle(Game& game) {
+    MenuScreen& menu = *game.menu;
+    discard(menu.continueButton);
+    togglePanel(game, menu.newButton, false);
+    togglePanel(game, menu.titleLogo, false);
+}
+
+void showPendingGuide(Game& game) {
+    const auto due =
+        std::ranges::find_if(hubGuides, [&](Guide guide) { return game.gameCache.isDue(guide); });
+    if (due != hubGuides.end()) createGuide(game, *due, 15);
+}
+
+void markNewTech(Game& game) {
+    if (!std::exchange(game.gameCache.techNew, false)) return;
+    createEffect(game, *game.menu->techTile.clip, {}, 1.1, "stage_techNew", {0, 0.2, 150});
+}
+
+} // namespace
+
+void createHub(Game& game) {
+    createModePanel(game);
+    createLinks(game);
+    createTiles(game);
+    createTopScorePanel(game);
+}
+
+void createStariumPanel(Game& game) {
+    game.menu->stariumPanel.clip =
+        tuckAway(game, addClip(game, game.hudLayer, "stage_stariumBG", {screenWidth, windowHeaderY}), 0.9);
+}
+
+void fillHub(Game& game) {
+    MenuPanel& purse = game.menu->stariumPanel;
+    writeText(game, renew(game, *purse.clip, purse.content), std::to_string(game.gameCache.starium), {-40, 0},
+              {.size = 50, .centerize = true});
+    fillTechTile(game);
+    fillCrewTile(game);
+}
+
+void callNewGame(Game& game) {
+    game.audio.play("Basic_Menu_FadeIn");
+    loopMusic(game, "Basic_Menu_Loop", 0.5);
+    game.audio.play("Basic_NameFadeIn");
+
+    dismissTitle(game);
+    showHubPanels(game, true);
+    togglePanel(game, game.menu->stariumPanel.clip, true);
+    game.menu->modePanel->clip->play();
+
+    showPendingGuide(game);
+    markNewTech(game);
+    dropResumableRun(game);
+}
+
+void openWindow(Game& game, MenuWindow& window) {
+    game.audio.play("Basic_Menu_In");
+    showHubPanels(game, false);
+    togglePanel(game, game.menu->modePanel->clip, false);
+    togglePanel(game, window.clip, true);
+    window.holder2->alpha = 0;
+}
+
+void callTechReturn(Game& game) {
+    MenuScreen& menu = *game.menu;
+    game.audio.play("Basic_Menu_Out");
+    showHubPanels(game, true);
+    togglePanel(game, menu.modePanel->clip, true);
+    for (MenuWindow* window : {&menu.techWindow, &menu.crewWindow}) {
+        togglePanel(game, window->clip, false);
+        window->holder2->alpha = 0;
+    }
+}
+
+void leaveHub(Game& game) {
+    MenuScreen& menu = *game.menu;
+    showHubPanels(game, false);
+    togglePanel(game, menu.stariumPanel.clip, false);
+    std::get<ani::ModeButton>(menu.modePanel->rule).started = true;
+    menu.modePanel->clip->play();
+}
+
+} // namespace vw

@@ -1,0 +1,128 @@
+#include "drawing/backdrop.h"
+#include "drawing/effects.h"
+#include "drawing/panels.h"
+#include "screens/menu/act_panel.h"
+#include "screens/menu/crew_training.h"
+#include "screens/menu/crew_window.h"
+#include "screens/menu/hub.h"
+#include "screens/menu/menu.h"
+#include "screens/menu/tech_window.h"
+#include "screens/screens.h"
+#include "state/flow.h"
+
+namespace vw {
+namespace {
+
+/// A guide page that asks something is answered with yes below this line.
+constexpr double confirmBelowY = 350;
+
+const StoreLinks& storeLinks(const Game& game) {
+    return game.switches.targetSite == TargetSite::google ? game.settings.google : game.settings.slideme;
+}
+
+void playDeparture(Game& game) {
+    game.audio.play("Basic_Menu_FadeIn");
+    game.audio.play("Basic_NameFadeIn");
+}
+
+void commitProfile(Game& game) {
+    storeProfile(game);
+    refreshMenu(game);
+}
+
+void confirmGuide(Game& game, Guide guide) {
+    if (guide == Guide::purify) game.browser.open(storeLinks(game).fullEdition);
+    if (guide == Guide::crewReset) {
+        resetCrew(game.gameCache);
+        drawCandidates(game);
+        commitProfile(game);
+    }
+}
+
+void continueRun(Game& game) {
+    playDeparture(game);
+    restoreRun(game);
+    changeStage(game, GameStage::battle);
+    changeBG(game, game.run.sector);
+}
+
+void chooseMode(Game& game, GameMode mode) {
+    game.run.gameMode = mode;
+    leaveHub(game);
+    openActPanel(game);
+}
+
+void rate(Game& game, Clip& button) {
+    game.browser.open(storeLinks(game).thisEdition);
+    button.remove();
+    std::erase(game.menu->hubPanels, button.shared_from_this());
+    game.gameCache.rated = true;
+    storeProfile(game);
+}
+
+void openTechWindow(Game& game) {
+    openWindow(game, game.menu->techWindow);
+    if (game.gameCache.isDue(Guide::techInfo)) createGuide(game, Guide::techInfo, 1);
+}
+
+void deploy(Game& game, TechId id) {
+    if (!deployTech(game, id)) return;
+    closeTechInfo(game);
+    commitProfile(game);
+    game.audio.play("upgrade");
+    game.audio.play("purchase");
+}
+
+void recruit(Game& game, const StatBlock& points, Pointer pointer) {
+    if (!trainCrew(game.gameCache, points)) return;
+    drawCandidates(game);
+    commitProfile(game);
+
+    game.audio.play("Basic_Crew_Up");
+    Clip& lit = pointer == Pointer::mouse ? *game.menu->crewWindow.sheet : game.hudLayer;
+    createEffect(game, lit, {}, 1, "stage_crewRecruitEffBG", {0, 0.02, 0});
+    createEffect(game, game.hudLayer, {200, 180}, 0.8, "effect_15", {0.15, 0.1, 0})->clip->alpha = 0.5;
+}
+
+/// The mode panel rests on its first frame. On all others it is sliding, or away.
+bool modePanelRests(const Game& game) {
+    const Clip& panel = *game.menu->modePanel->clip;
+    return panel.currentFrame() == 1 && !panel.playing();
+}
+
+} // namespace
+
+Scan tapMenuButton(Game& game, TapButton& button, Tap tap) {
+    if (button.is<but::Spent>() || (button.is<but::Mode>() && !modePanelRests(game))) return Scan::goesOn;
+
+    std::visit(Overloaded{
+                   [&](but::GuidePage page) {
+                       if (tap.at.y > confirmBelowY) confirmGuide(game, page.guide);
+                       turnGuidePage(game, button);
+                   },
+                   [&](but::New) { callNewGame(game); },
+                   [&](but::Continue) { continueRun(game); },
+                   [&](but::Mode mode) { chooseMode(game, mode.gameMode); },
+                   [&](but::Start start) {
+                       playDeparture(game);
+                       startAct(game, start.dif, *button.clip, tap.pointer);
+                   },
+                   [&](but::RateUs) { rate(game, *button.clip); },
+                   [&](but::Tech) { openTechWindow(game); },
+                   [&](but::Crew) { openWindow(game, game.menu->crewWindow); },
+                   [&](but::TechDone) { callTechReturn(game); },
+                   [&](but::Tier tab) { tapTier(game, tab.tier); },
+                   [&](but::TechCell cell) { openTechInfo(game, cell.ID); },
+                   [&](but::TechInfo) {
+                       game.audio.play("Basic_Click");
+                       closeTechInfo(game);
+                   },
+                   [&](but::Deploy order) { deploy(game, order.ID); },
+                   [&](but::Recruit candidate) { recruit(game, candidate.stats, tap.pointer); },
+                   [](const auto&) {},
+               },
+               button.but);
+    return Scan::ends;
+}
+
+} // namespace vw

@@ -1,0 +1,192 @@
+#include "screens/menu/tech_window.h"
+
+#include "drawing/color.h"
+#include "drawing/label.h"
+#include "drawing/panels.h"
+#include "screens/menu/window.h"
+#include "screens/stat_row.h"
+#include "screens/tech_views.h"
+
+namespace vw {
+namespace {
+
+constexpr double firstRowY = 92;
+constexpr double rowPitch = 77;
+constexpr double firstColumnX = 58;
+constexpr double columnPitch = 68;
+constexpr double cellScale = 0.95;
+
+constexpr Point firstTierButton{43, 406};
+constexpr double tierPitch = 78;
+constexpr double statRowY = 454;
+
+/// The frames of the marks that lie over a cell.
+enum class Mark { deployed = 1, tooDear, locked };
+
+std::optional<TechId>& deployedInShownTier(Game& game) {
+    return game.gameCache.tech.at(static_cast<std::size_t>(game.menu->tier));
+}
+
+bool canAfford(const Game& game, TechId id) {
+    return generateTech(id).cost <= game.gameCache.starium;
+}
+
+void addMark(Game& game, Clip& cell, Mark mark, double scale = 1) {
+    addFrame(game, cell, "stage_techSymbol", static_cast<int>(mark), {}, scale);
+}
+
+void showCost(Game& game, const TechIcon& cell, TechId id) {
+    constexpr double y = 17;
+    if (!canAfford(game, id)) {
+        cell.model->tint = shade(-70);
+        addMark(game, *cell.plate, Mark::tooDear);
+    }
+    const ClipPtr tag = addFrame(game, *cell.plate, "stage_techIconBG", 1, {0, y});
+    tag->setSize(50, 17);
+    setColor(*tag, shade(-255), 0.8);
+    addFrame(game, *cell.plate, "stage_starium", 1, {-15, y}, 0.55);
+    createLabel(game, *cell.plate, std::to_string(generateTech(id).cost), {7, y}, {.size = 18});
+}
+
+void createCell(Game& game, Clip& list, TechId id, Point at) {
+    const TechIcon cell = createTechIcon(game, list, id, at, cellScale);
+    if (!contains(game.gameCache.techUnlocked, id)) return addMark(game, *cell.plate, Mark::locked);
+
+    if (deployedInShownTier(game) == id) {
+        cell.plate->setScale(1.05);
+        addMark(game, *cell.plate, Mark::deployed, 1.1);
+    } else {
+        showCost(game, cell, id);
+    }
+    if (contains(game.gameCache.techNewID, id)) {
+        const ClipPtr flash = addClip(game, *cell.plate, "stage_flash");
+        flash->setSize(68, 68);
+        flash->alpha = 0.9;
+    }
+    addButton(game, cell.plate, but::TechCell{id});
+    game.menu->cellIcons.push_back(
+        {.ani = cell.model, .restScale = {cell.model->scaleX, cell.model->scaleY}});
+}
+
+void createMakerRow(Game& game, Clip& list, const TechRow& row, double y) {
+    addClip(game, list, "stage_techBG_window", {screenCentre.x, y})->setHeight(58);
+    createLabel(game, list, std::string{row.maker.name} + ":", {20, y - 37},
+                {.size = 18, .align = Align::left, .color = ink::pale});
+
+    Point at{firstColumnX, y};
+    for (const std::optional<TechId> id : row.cells) {
+        if (id) createCell(game, list, *id, at);
+        at.x += columnPitch;
+    }
+}
+
+void writeTierHeading(Game& game, Clip& list) {
+    constexpr Point at{163, windowHeaderY};
+    constexpr Point halfGap{19, 0};
+    createLabel(game, list, "Tier", at - halfGap, {.size = 25, .align = Align::right});
+    addTierIcon(game, list, game.menu->tier, at, 0.48);
+    createLabel(game, list, "Tech", at + halfGap, {.size = 25, .align = Align::left});
+}
+
+StatFigures bonusFigures(const BonusStatSet& bonus, Stat stat) {
+    const double points = bonus.points()[stat];
+    const double percent = bonus.percents()[stat];
+    const bool cancelOut = points != 0 && points + percent == 0;
+    return {wholeText(points), signedPercent(percent),
+            cancelOut ? StatTone::plain : toneOf(points + percent)};
+}
+
+void addDeployButton(Game& game, Clip& sheet, TechId id) {
+    const ClipPtr button = addClip(game, sheet, "stage_techInfoWindowBut", {157, 278});
+    if (canAfford(game, id)) {
+        addButton(game, button, but::Deploy{id});
+    } else {
+        setColor(*button, {80, 0, 0}, 0.6);
+        button->stop();
+    }
+}
+
+void markAsSeen(Game& game, TechId id) {
+    if (std::erase(game.gameCache.techNewID, id) == 0) return;
+    storeProfile(game);
+    createTechList(game);
+}
+
+/// At once, without the fade.
+void showTechWindow(Game& game, bool shown) {
+    const ClipPtr& window = game.menu->techWindow.clip;
+    togglePanel(game, window, shown);
+    window->alpha = shown ? 1 : 0;
+    window->setScale(1);
+}
+
+} // namespace
+
+void createActiveTech(Game& game) {
+    MenuScreen& menu = *game.menu;
+    Clip& bar = renew(game, *menu.techWindow.sheet, menu.tierBar);
+    for (int tier = 0; tier < techTierCount; ++tier) {
+        const TechIcon slot =
+            createLabelledTechSlot(game, bar, tier, firstTierButton + Point{tierPitch * tier, 0}, 1.1);
+        if (tier != menu.tier) setColor(*slot.plate, shade(-80), 0.7);
+        if (slot.model) menu.deployedIcons.push_back(slot.model);
+        addButton(game, slot.plate, but::Tier{tier});
+    }
+    createStatRow(game, bar, {screenCentre.x, statRowY},
+                  [&](Stat stat) { return bonusFigures(game.bonusStats, stat); });
+}
+
+void createTechList(Game& game) {
+    MenuScreen& menu = *game.menu;
+    Clip& list = renew(game, *menu.techWindow.sheet, menu.techWindow.holder2);
+    menu.cellIcons.clear();
+
+    writeTierHeading(game, list);
+    double y = firstRowY;
+    for (const TechRow& row : techList(menu.tier)) {
+        createMakerRow(game, list, row, y);
+        y += rowPitch;
+    }
+}
+
+void tapTier(Game& game, int tier) {
+    if (std::exchange(game.menu->tier, tier) != tier) {
+        game.audio.play("Basic_Click");
+        createActiveTech(game);
+        createTechList(game);
+    } else if (const std::optional<TechId> deployed = deployedInShownTier(game)) {
+        openTechInfo(game, *deployed);
+    }
+}
+
+void openTechInfo(Game& game, TechId id) {
+    game.audio.play("Basic_Click");
+    showTechWindow(game, false);
+
+    // The sheet comes last among the buttons, so that it takes only the taps that miss those on it.
+    const ClipPtr sheet = game.menu->techInfoWindow =
+        createTechInfo(game, game.hudLayer, id, game.menu->tier);
+    if (deployedInShownTier(game) != id) addDeployButton(game, *sheet, id);
+    addGuideButton(game, *sheet, "stage_guideButton", {288, 27}, Guide::stats);
+    addButton(game, sheet, but::TechInfo{});
+
+    markAsSeen(game, id);
+    if (game.gameCache.isDue(Guide::techDetails)) createGuide(game, Guide::techDetails, 1);
+}
+
+void closeTechInfo(Game& game) {
+    discard(game.menu->techInfoWindow);
+    showTechWindow(game, true);
+}
+
+bool deployTech(Game& game, TechId id) {
+    if (!canAfford(game, id)) return false;
+
+    const TechEntry& tech = generateTech(id);
+    game.gameCache.starium -= tech.cost;
+    game.bonusStats -= generateTech(std::exchange(deployedInShownTier(game), id)).stats;
+    game.bonusStats += tech.stats;
+    return true;
+}
+
+} // namespace vw

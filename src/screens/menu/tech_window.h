@@ -1,0 +1,22 @@
+#pragma once
+
+#include "state/game.h"
+
+namespace vw {
+
+/// Draws the four tier buttons afresh, and under them the bonuses of the deployed tech.
+void createActiveTech(Game& game);
+/// Draws the grid of the tier on show afresh.
+void createTechList(Game& game);
+
+/// Shows another tier, or describes the tech that is deployed in the one on show.
+void tapTier(Game& game, int tier);
+
+/// Puts the description of a tech in place of the tech window.
+void openTechInfo(Game& game, TechId id);
+void closeTechInfo(Game& game);
+
+/// Pays for a tech, and puts it in the tier on show. False, with nothing changed, if it is too dear.
+bool deployTech(Game& game, TechId id);
+
+} // namespace vw
