@@ -2,6 +2,7 @@
 
 #include "drawing/backdrop.h"
 #include "drawing/effects.h"
+#include "drawing/panels.h"
 #include "screens/menu/act_panel.h"
 #include "screens/menu/crew_window.h"
 #include "screens/menu/hub.h"
@@ -67,7 +68,7 @@ void stepBackInMenu(Game& game) {
     const MenuScreen& menu = *game.menu;
     if (menu.actPanel->alpha > 0) {
         returnToHub(game);
-    } else if (menu.techWindow.clip->alpha > 0 || menu.crewWindow.clip->alpha > 0) {
+    } else if (!isClosing(game, *menu.techWindow.clip) || !isClosing(game, *menu.crewWindow.clip)) {
         callTechReturn(game);
     } else if (!game.gamePause) {
         game.audio.play("menuClickIn");
