@@ -109,6 +109,10 @@ void changeBG(Game& game, int sector) {
     }
 }
 
+void expectSector(Game& game, int sector) {
+    for (const int picture : {1, 2}) game.display.expect("openingBG", 2 * sector + picture);
+}
+
 void startColorPlan(Game& game, const ColorPlan& plan) {
     ColorPlan& current = game.backdrop.BG->plan;
     current = {plan.colorTarget, plan.interval, plan.returnTo ? plan.returnTo : current.returnTo};

@@ -15,6 +15,8 @@ void extendBackdrop(Game& game);
 
 /// Shows a sector, 0 to 2, on the panels that are there now.
 void changeBG(Game& game, int sector);
+/// Lets the pictures of a sector load ahead of that.
+void expectSector(Game& game, int sector);
 
 /// A plan without `returnTo` leaves a pending one as it is.
 void startColorPlan(Game& game, const ColorPlan& plan);

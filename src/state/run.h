@@ -63,9 +63,8 @@ struct RunState {
     int eventCount = 0;    ///< The number of the stage.
     int eventlineNext = 1; ///< To the stage's end. From 0 it runs on, until something sets it again.
     HazardLine eventline{};
-    int eventlineCurrent = -1;  ///< The last hazard that was started.
-    bool blockProgress = false; ///< This transition began a talk or a warp, so it starts no stage.
-    bool warped = false;        ///< The next transition follows a warp, so it begins no other.
+    int eventlineCurrent = -1; ///< The last hazard that was started.
+    bool warped = false;       ///< The next transition follows a warp, so it begins no other.
     std::vector<CrewTalkId> loreCalled;
 
     Timeline timeline = Timeline::meteorStorm;
