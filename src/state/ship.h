@@ -3,11 +3,13 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "catalogues/abilities.h"
 #include "catalogues/cannons.h"
 #include "catalogues/gear.h"
 #include "catalogues/stats.h"
+#include "platform/input.h"
 #include "state/effect.h"
 #include "state/unit.h"
 
@@ -85,6 +87,8 @@ struct ShipHud {
     ClipPtr ammoBG; ///< The special-cannon button.
     ItemSlot useBG; ///< Holds an item that is used once.
     ItemSlot abiBG; ///< Holds the run's ability.
+
+    bool disableOnce = false; ///< The E key has switched the cannons, so its release will not.
 };
 
 struct PlayerShip : Unit {
@@ -109,6 +113,7 @@ struct PlayerShip : Unit {
     int disableMovement = 0; ///< Frames for which `clickLoc` is ignored.
     bool moving = false;     ///< A finger steers.
     int idleTime = 0;
+    std::vector<Key> heldKeys; ///< The steering keys that are down, in the order in which they were pressed.
     std::optional<Glide> glide;
     double speedCount = 0; ///< Tilt from steering.
     double giveAngle = 0;  ///< Tilt from gliding.

@@ -37,6 +37,7 @@ struct EventSlots {
     std::shared_ptr<FuseBomb> bomb;
 
     EnemyPtr merchant;
+    ClipPtr gearStar; ///< The docking pad under the ship.
     std::optional<Shop> shop;
 
     EffectPtr warpCover;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "state/game.h"
+
+namespace vw {
+
+/// Adds text that wraps within `box` and is centred in its height. A text too long for the box is set smaller
+/// than `format` asks, so it is always whole.
+ClipPtr createParagraph(Game& game, Clip& target, std::string_view text, Rect box, TextFormat format);
+
+} // namespace vw

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "state/game.h"
+
+namespace vw {
+
+/// Pauses a running battle and opens the pause menu.
+void pauseButtonPushed(Game& game);
+
+/// Lets the battle run, and closes the pause menu, if it is open, with whatever was opened from it.
+void resumeBattle(Game& game);
+
+void switchVolume(Game& game, Clip& button);
+
+/// The sheet on a deployed tech takes the pause menu's place until it is closed.
+void openTechSheet(Game& game, const but::InGameTech& tech);
+void closeTechSheet(Game& game);
+
+/// Opens the page that asks whether to give the run up.
+void askToQuit(Game& game);
+/// Gives the run up and pays for it, unless it is ending already.
+void confirmQuit(Game& game);
+
+} // namespace vw
