@@ -81,6 +81,7 @@ bool takesTaps(const Game& game, const TapButton& button) {
     if (button.is<but::Spent>() || !clip.onDisplay() || !clip.parent()->visible || isClosing(game, clip))
         return false;
     if (game.gameStage == GameStage::menu) return isOpaqueEnough(clip);
+    if (game.gameStage == GameStage::battle && !actsInBattle(game, button)) return false;
     return clip.visible && !button.disable && (!button.is<but::GuidePage>() || isOpaqueEnough(clip));
 }
 

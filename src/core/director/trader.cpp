@@ -25,7 +25,8 @@ void parkShip(Game& game) {
     parkAt(ship, shopBerth);
 
     game.eventArr.gearStar = addClip(game, game.missileLayer, "stage_gearBGStar", shopBerth, 0);
-    animate(game, game.eventArr.gearStar, ani::Growing{.aniGrowCap = 1.3, .aniGrowRate = 0.05, .rotating = 3});
+    animate(game, game.eventArr.gearStar,
+            ani::Growing{.aniGrowCap = 1.3, .aniGrowRate = 0.05, .rotating = 3});
 
     game.display.expect("stage_gearBGBig", 1);
     game.display.expect("stage_gearWindowBig", 1);
