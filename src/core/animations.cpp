@@ -76,16 +76,17 @@ void spinRings(const Clip& cosmic, double pace) {
 
 Fate step(Game& game, Clip& clip, ani::FlashFade& flash) {
     if (flash.cosmicVortex) spinRings(clip, 1);
-    if (flash.flashTimes > 0) {
-        clip.alpha -= 0.2;
-        if (!runsOut(flash.wait)) return Fate::stays;
+    if (flash.flashTimes == 0) {
+        clip.alpha -= game.run.timeline == Timeline::endgame ? 0.015 : 0.005;
+        return leavesIf(clip.alpha <= 0);
+    }
+    clip.alpha -= 0.2;
+    if (runsOut(flash.wait)) {
         --flash.flashTimes;
         flash.wait = 5;
         clip.alpha = 0.5;
-        if (flash.flashTimes > 0) return Fate::stays;
     }
-    clip.alpha -= game.run.timeline == Timeline::endgame ? 0.015 : 0.005;
-    return leavesIf(clip.alpha <= 0);
+    return Fate::stays;
 }
 
 Fate step(Game&, Clip& clip, ani::PlayToRemove&) {

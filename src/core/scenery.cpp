@@ -122,6 +122,7 @@ void addTrash(Game& game) {
     Clip& trash = sendAcross(game, near ? game.shipLayer : game.backdropLayer, "bg_trash", scale,
                              anyHeight(game) - 60, drift);
     showRandomFrame(game, trash);
+    trash.x = -trash.width() / 2; // The pieces differ in size.
     if (!near) setColor(trash, shade(-150 + scale * 200), random.between(0.4, 1));
 }
 

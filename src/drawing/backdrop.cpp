@@ -120,8 +120,9 @@ void startColorPlan(Game& game, const ColorPlan& plan) {
 }
 
 void undoBackdropTint(Game& game) {
-    startColorPlan(
-        game, {.colorTarget = -game.backdrop.BG->plan.colorTarget, .interval = {10, 30}, .returnTo = Tint{}});
+    // The tint on show, not the last plan's target: that plan may not have got there.
+    const Tint shown = game.backdrop.BG->clip->tint;
+    startColorPlan(game, {.colorTarget = -shown, .interval = {10, 30}, .returnTo = Tint{}});
 }
 
 void stepColorPlans(Game& game) {

@@ -46,6 +46,13 @@ void offerToButtons(Game& game, Tap tap) {
     }
 }
 
+bool isGuideOpen(const Game& game, Guide guide) {
+    return std::ranges::any_of(game.buttons, [&](const ButtonPtr& button) {
+        const auto* page = std::get_if<but::GuidePage>(&button->but);
+        return page && page->guide == guide && button->clip->onDisplay() && !isClosing(game, *button->clip);
+    });
+}
+
 void hurryFadeIn(Game& game) {
     if (game.firstFadeIn) game.firstFadeIn = 1;
 }
@@ -91,6 +98,8 @@ bool isOpaqueEnough(const Clip& button) {
 }
 
 void openGuide(Game& game, Guide guide) {
+    // For its first frames a page lets taps through to the button that opened it.
+    if (isGuideOpen(game, guide)) return;
     // A page lets taps through while it is still clear, and a double tap must not open two.
     const auto staysOpen = [&](const ClipPtr& page) { return !isClosing(game, *page); };
     if (std::ranges::any_of(game.guideLayer.children(), staysOpen)) return;

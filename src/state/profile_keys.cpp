@@ -51,12 +51,11 @@ struct Number {
         }
     }
 
+    /// A value that play has carried past a limit is stored as the limit, so that it still reads back.
     template <typename T>
     json write(T value) const {
-        if constexpr (std::is_floating_point_v<T>) {
-            if (value != std::trunc(value)) return value;
-        }
-        return static_cast<long long>(value);
+        const double held = std::clamp(static_cast<double>(value), least, most);
+        return held == std::trunc(held) ? json(whole(held)) : json(held);
     }
 };
 
@@ -112,6 +111,11 @@ struct List {
     }
 };
 
+json entryOrZero(const json& map, std::string_view name) {
+    const auto found = map.find(name);
+    return found == map.end() || found->is_null() ? json(0) : *found;
+}
+
 /// A map of stats by name. One that is left out is 0.
 struct Stats {
     std::size_t statCount; ///< How many of `allStats` it holds.
@@ -120,7 +124,7 @@ struct Stats {
     bool read(const json& in, StatBlock& out) const {
         out = {};
         return in.is_object() && std::ranges::all_of(stats(), [&](Stat stat) {
-                   return range.read(in.value(std::string{statName(stat)}, json(0)), out[stat]);
+                   return range.read(entryOrZero(in, statName(stat)), out[stat]);
                });
     }
 
@@ -138,7 +142,7 @@ struct Loadout {
     bool read(const json& in, GearLoadout& out) const {
         return in.is_object() && std::ranges::all_of(allGearSlots, [&](GearSlot slot) {
                    int number = 0;
-                   const json stored = in.value(std::string{slotName(slot)}, json(0));
+                   const json stored = entryOrZero(in, slotName(slot));
                    if (!Number{0, gearIdsPerSlot - 1}.read(stored, number)) return false;
                    out.fit(gearId(slot, number));
                    return number == 0 || !generateGear(out[slot]).name.empty();
@@ -188,6 +192,8 @@ struct GuideFlags {
     json write(const Flags& flags) const { return flags; }
 };
 
+/// A count of frames, which may have run on below 0.
+constexpr Number countdown{-largestAmount};
 constexpr Known<TechId> tech{[](TechId id) { return !generateTech(id).name.empty(); }};
 constexpr Known<CannonSetId> cannonSet{[](CannonSetId id) { return !generateCannonSet(id).slots.empty(); }};
 constexpr Known<SquadGroupId> squadGroup{
@@ -234,12 +240,12 @@ void forEachRunKey(Record& run, Key key) {
     key("continueAmmo", run.ammo, Number{});
     key("continueSpecialCannon", run.specialCannon, cannonSet);
     key("continueSpecialAbility", run.specialAbility, Maybe<Number>{{0, 4}, "plus"});
-    key("continueSpecialAbilityCD", run.specialAbilityCD, Number{-largestAmount});
-    key("continueNextTiny", run.nextTiny, Number{-1});
-    key("continueNextMeteor", run.nextMeteor, Number{});
+    key("continueSpecialAbilityCD", run.specialAbilityCD, countdown);
+    key("continueNextTiny", run.nextTiny, countdown);
+    key("continueNextMeteor", run.nextMeteor, countdown);
     key("continuePlanetsCatched", run.planetsCatched, Planets{});
     key("continueEventLine", run.eventLine, List<Known<Timeline>>{hazard});
-    key("continueUseBonusCD", run.useBonusCD, Number{});
+    key("continueUseBonusCD", run.useBonusCD, countdown);
     key("continueSquads", run.squads, List<Known<SquadGroupId>>{squadGroup, 1});
     key("continueStats", run.stats, Stats{allStats.size(), {-largestAmount}});
     key("continueGear", run.gear, Loadout{});

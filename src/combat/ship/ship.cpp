@@ -14,7 +14,8 @@ double hitPointsFor(const StatBlock& stats) {
 }
 
 double moveSpeedFor(const StatBlock& stats) {
-    return 0.8 * (1 + stats.speed / 125);
+    // Outside these limits, which no gear reaches, steering would throw the ship away from the finger.
+    return std::clamp(0.8 * (1 + stats.speed / 125), 0.1, 15.0);
 }
 
 void buildHull(Game& game, PlayerShip& ship) {
