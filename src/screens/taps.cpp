@@ -100,9 +100,6 @@ bool isOpaqueEnough(const Clip& button) {
 void openGuide(Game& game, Guide guide) {
     // For its first frames a page lets taps through to the button that opened it.
     if (isGuideOpen(game, guide)) return;
-    // A page lets taps through while it is still clear, and a double tap must not open two.
-    const auto staysOpen = [&](const ClipPtr& page) { return !isClosing(game, *page); };
-    if (std::ranges::any_of(game.guideLayer.children(), staysOpen)) return;
     if (const ButtonPtr page = createGuide(game, guide, 1)) page->disable = 1;
 }
 

@@ -15,6 +15,7 @@ protected:
 };
 
 TEST_F(Sky, TakesATintInStepsAndLosesItAgain) {
+    game().backdrop.BG->clip->x = screenWidth; // Far from handing over to the next panel.
     startColorPlan(game(), reddening);
     wait(9);
     EXPECT_EQ(tint().red, 0);
