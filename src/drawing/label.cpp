@@ -12,9 +12,12 @@ ClipPtr createLabel(Game& game, Clip& target, std::string_view text, Point at, c
         .face = style.face, .size = style.size, .color = style.color, .align = style.align};
     ClipPtr label = game.display.makeText(text, format, unwrapped, 0);
     target.addChild(label);
-    if (text.empty()) return label;
-
     TextField& field = *label->textField();
+    if (text.empty()) {
+        field.resize(0, 0);
+        return label;
+    }
+
     const double width = field.textWidth();
     field.resize(width + 2 * gutter, field.textHeight());
     const Point pen{gutter, field.lineStart(0).y};

@@ -7,7 +7,7 @@ namespace vw {
 namespace {
 
 constexpr std::array statsFromLeft{Stat::regen, Stat::armor, Stat::ammo, Stat::fire, Stat::damage};
-constexpr double pitch = 59;
+constexpr double pitch = 58;
 
 void fillCell(Game& game, Clip& cell, Stat stat, const StatFigures& figures) {
     constexpr double textLeft = 0;

@@ -30,7 +30,7 @@ void writeMakerAndCost(Game& game, Clip& sheet, const TechEntry& tech) {
 
     createLabel(game, sheet, "Costs:        " + std::to_string(tech.cost), {left, costY},
                 {.size = 22, .align = Align::left});
-    addFrame(game, sheet, "stage_starium", 2, {left + 54, costY}, 0.8);
+    addFrame(game, sheet, "stage_starium", 2, {left + 66, costY}, 0.8);
 }
 
 void writeDescription(Game& game, Clip& sheet, const TechEntry& tech) {

@@ -29,12 +29,13 @@ constexpr std::array<ActCard, actCount> actCards{{
 constexpr Point statusLine{0, 21};
 
 void lockCard(Game& game, Clip& card, std::string_view reason) {
-    constexpr double darkness = 200;
+    constexpr double darkness = 90;
     card.tint = shade(-darkness);
     Clip& notice = *addContainer(game, card);
     notice.tint = shade(darkness);
-    addClip(game, notice, "stage_lock", {0, -15}, 0.6);
-    createLabel(game, notice, reason, statusLine, {.face = Face::hobo, .size = 21, .maxWidth = 212});
+    addClip(game, notice, "stage_lock", {92, -16}, 0.55);
+    createLabel(game, notice, reason, statusLine,
+                {.face = Face::hobo, .size = 19, .maxWidth = 204, .color = ink::pale});
 }
 
 void createCard(Game& game, Clip& panel, const ActCard& design) {
@@ -88,6 +89,7 @@ void createActPanel(Game& game) {
 void openActPanel(Game& game) {
     togglePanel(game, game.menu->actPanel, true);
     markNewAct(game);
+    if (const std::optional<int> tip = game.gameCache.tips) game.display.expect("stage_guideTips", *tip);
 }
 
 void startAct(Game& game, Act act, const Clip& card, Pointer pointer) {

@@ -43,9 +43,9 @@ void createCandidate(Game& game, Clip& parent, CrewRole role, int number, Point 
     const StatBlock points = offeredPoints(role, game.gameCache.crewRank);
 
     Clip& card = *addClip(game, parent, "stage_crewBlackBG", at);
-    createLabel(game, card, std::to_string(number) + ".", {-128, 0}, {.size = 44, .color = ink::pale})
+    createLabel(game, card, std::to_string(number) + ".", {-129, 0}, {.size = 36, .color = ink::pale})
         ->alpha = 0.5;
-    addFrame(game, card, "stage_crewIcons", details.icon, {-78, 0});
+    addFrame(game, card, "stage_crewIcons", details.icon, {-77, 0}, 0.95);
     createLabel(game, card, details.name, {-38, -20}, {.size = 28, .align = Align::left, .maxWidth = 92});
     listPoints(game, card, points);
     addRecruitButton(game, card, points);

@@ -27,9 +27,9 @@ ClipPtr addHubPanel(Game& game, ClipPtr panel, double scale) {
 
 ClipPtr addModeRow(Game& game, Clip& frame, int picture, std::string_view caption, double y) {
     ClipPtr row = addContainer(game, frame, {0, y});
-    addClip(game, *row, "stage_textBG", {36, 0})->scaleY = 1.5;
-    addFrame(game, *row, "stage_button", picture, {-116, 0}, 0.85);
-    createLabel(game, *row, caption, {-74, 0}, {.size = 22, .align = Align::left, .maxWidth = 224});
+    addClip(game, *row, "stage_crewBlackBG")->setSize(308, 70);
+    addFrame(game, *row, "stage_button", picture, {-116, 0}, 0.74);
+    createLabel(game, *row, caption, {-78, 0}, {.size = 21, .align = Align::left, .maxWidth = 222});
     return row;
 }
 
@@ -40,9 +40,9 @@ void createModePanel(Game& game) {
     game.menu->modePanel = animate(game, panel, ani::ModeButton{});
 
     Clip& frame = *panel->child("frame");
-    createLabel(game, frame, "Start...", {0, -78}, {.face = Face::hobo, .size = 20, .color = ink::gold});
-    setColor(*addModeRow(game, frame, 4, "Hunt endless stocks of aliens.", -24), shade(-100), 0.8);
-    addButton(game, addModeRow(game, frame, 6, "Survive through dynamic stages.", 52),
+    createLabel(game, frame, "Start...", {0, -79}, {.face = Face::hobo, .size = 20, .color = ink::gold});
+    setColor(*addModeRow(game, frame, 4, "Hunt endless stocks of aliens.", -25), shade(-60), 0.6);
+    addButton(game, addModeRow(game, frame, 6, "Survive through dynamic stages.", 51),
               but::Mode{GameMode::survive});
 }
 
@@ -62,7 +62,7 @@ void createLinks(Game& game) {
 void createTiles(Game& game) {
     MenuScreen& menu = *game.menu;
     Clip& hud = game.hudLayer;
-    menu.alterPanel = addHubPanel(game, addClip(game, hud, "stage_alterWindow", {screenCentre.x, 239}), 0.7);
+    menu.alterPanel = addHubPanel(game, addClip(game, hud, "stage_alterWindow", {screenCentre.x, 244}), 0.62);
     menu.techTile.clip = addHubPanel(game, addClip(game, hud, "stage_techMainBG", {84, tileY}), tileScale);
     menu.crewTile.clip =
         addHubPanel(game, addClip(game, hud, "stage_crewMiniWindow", {236, tileY}), tileScale);
@@ -96,7 +96,7 @@ void showPendingGuide(Game& game) {
 
 void markNewTech(Game& game) {
     if (!std::exchange(game.gameCache.techNew, false)) return;
-    createEffect(game, *game.menu->techTile.clip, {}, 1.1, "stage_techNew", {0, 0.2, 150});
+    createEffect(game, *game.menu->techTile.clip, {}, 1.04, "stage_techNew", {0, 0.2, 150});
 }
 
 } // namespace
@@ -110,7 +110,7 @@ void createHub(Game& game) {
 
 void createStariumPanel(Game& game) {
     game.menu->stariumPanel.clip =
-        tuckAway(game, addClip(game, game.hudLayer, "stage_stariumBG", {screenWidth, windowHeaderY}), 0.9);
+        tuckAway(game, addClip(game, game.hudLayer, "stage_stariumBG", {screenWidth, windowHeaderY}), 0.85);
 }
 
 void fillHub(Game& game) {

@@ -9,7 +9,6 @@
 #include "screens/menu/tech_window.h"
 #include "screens/menu/window.h"
 #include "screens/screens.h"
-#include "state/flow.h"
 
 namespace vw {
 namespace {
@@ -70,10 +69,6 @@ void stepBackInMenu(Game& game) {
         returnToHub(game);
     } else if (!isClosing(game, *menu.techWindow.clip) || !isClosing(game, *menu.crewWindow.clip)) {
         callTechReturn(game);
-    } else if (!game.gamePause) {
-        game.audio.play("menuClickIn");
-        callPause(game, false);
-        game.hudLayer.visible = true;
     }
 }
 

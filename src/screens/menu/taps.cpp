@@ -62,6 +62,7 @@ void rate(Game& game, Clip& button) {
 
 void openTechWindow(Game& game) {
     openWindow(game, game.menu->techWindow);
+    game.display.expect("stage_techInfoWindow");
     if (game.gameCache.isDue(Guide::techInfo)) createGuide(game, Guide::techInfo, 1);
 }
 
@@ -93,7 +94,7 @@ bool modePanelRests(const Game& game) {
 } // namespace
 
 Scan tapMenuButton(Game& game, TapButton& button, Tap tap) {
-    if (button.is<but::Spent>() || (button.is<but::Mode>() && !modePanelRests(game))) return Scan::goesOn;
+    if (button.is<but::Mode>() && !modePanelRests(game)) return Scan::goesOn;
 
     std::visit(Overloaded{
                    [&](but::GuidePage page) {

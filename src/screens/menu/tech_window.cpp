@@ -16,9 +16,9 @@ constexpr double firstColumnX = 58;
 constexpr double columnPitch = 68;
 constexpr double cellScale = 0.95;
 
-constexpr Point firstTierButton{43, 406};
-constexpr double tierPitch = 78;
-constexpr double statRowY = 454;
+constexpr Point firstTierButton{46, 405};
+constexpr double tierPitch = 76;
+constexpr double statRowY = 452;
 
 /// The frames of the marks that lie over a cell.
 enum class Mark { deployed = 1, tooDear, locked };
@@ -52,16 +52,16 @@ void createCell(Game& game, Clip& list, TechId id, Point at) {
     const TechIcon cell = createTechIcon(game, list, id, at, cellScale);
     if (!contains(game.gameCache.techUnlocked, id)) return addMark(game, *cell.plate, Mark::locked);
 
+    if (contains(game.gameCache.techNewID, id)) {
+        const ClipPtr flash = addClip(game, *cell.plate, "stage_flash");
+        flash->setSize(68, 68);
+        flash->alpha = 0.9;
+    }
     if (deployedInShownTier(game) == id) {
         cell.plate->setScale(1.05);
         addMark(game, *cell.plate, Mark::deployed, 1.1);
     } else {
         showCost(game, cell, id);
-    }
-    if (contains(game.gameCache.techNewID, id)) {
-        const ClipPtr flash = addClip(game, *cell.plate, "stage_flash");
-        flash->setSize(68, 68);
-        flash->alpha = 0.9;
     }
     addButton(game, cell.plate, but::TechCell{id});
     game.menu->cellIcons.push_back(
@@ -81,11 +81,11 @@ void createMakerRow(Game& game, Clip& list, const TechRow& row, double y) {
 }
 
 void writeTierHeading(Game& game, Clip& list) {
-    constexpr Point at{163, windowHeaderY};
-    constexpr Point halfGap{19, 0};
-    createLabel(game, list, "Tier", at - halfGap, {.size = 25, .align = Align::right});
-    addTierIcon(game, list, game.menu->tier, at, 0.48);
-    createLabel(game, list, "Tech", at + halfGap, {.size = 25, .align = Align::left});
+    constexpr Point at{164, windowHeaderY};
+    constexpr Point halfGap{17, 0};
+    createLabel(game, list, "Tier", at - halfGap, {.size = 22, .align = Align::right});
+    addTierIcon(game, list, game.menu->tier, at, 0.44);
+    createLabel(game, list, "Tech", at + halfGap, {.size = 22, .align = Align::left});
 }
 
 StatFigures bonusFigures(const BonusStatSet& bonus, Stat stat) {

@@ -13,12 +13,12 @@ constexpr int findableTech = 40;
 
 /// Darkens the tile, but not its padlock nor the reason, whose first line stands at `reasonAt`.
 void lockTile(Game& game, const MenuPanel& tile, std::string_view reason, Point reasonAt) {
-    constexpr double darkness = 150;
+    constexpr double darkness = 45;
     tile.clip->tint = shade(-darkness);
-    tile.clip->child("edit")->stop();
+    tile.clip->child("edit")->visible = false;
     tile.content->tint = shade(darkness);
-    addClip(game, *tile.content, "stage_lock", {0, reasonAt.y - 30}, 0.5);
-    createLabel(game, *tile.content, reason, reasonAt, {.size = 23, .maxWidth = 150});
+    addClip(game, *tile.content, "stage_lock", {0, -11}, 0.45);
+    createLabel(game, *tile.content, reason, reasonAt, {.size = 20, .maxWidth = 150, .color = ink::pale});
 }
 
 } // namespace
@@ -48,7 +48,7 @@ void fillTechTile(Game& game) {
 void fillCrewTile(Game& game) {
     MenuPanel& tile = game.menu->crewTile;
     Clip& content = renew(game, *tile.clip, tile.content);
-    if (!crewIsOpen(game.gameCache)) return lockTile(game, tile, "Beat\nNormal Difficulty", {0, 18});
+    if (!crewIsOpen(game.gameCache)) return lockTile(game, tile, "Beat\nNormal Difficulty", {0, 19});
 
     const int rank = game.gameCache.crewRank;
     createLabel(game, content, "Rank " + std::to_string(rank), {0, -5}, {.size = 26, .color = ink::gold});

@@ -27,6 +27,7 @@ ClipPtr tuckAway(Game& game, ClipPtr panel, double scale) {
 MenuWindow createWindow(Game& game, ClipName picture, Guide help) {
     MenuWindow window{.clip = tuckAway(game, addContainer(game, game.hudLayer, screenCentre), 1)};
     window.sheet = addClip(game, *window.clip, picture, screenCentre * -1);
+    game.display.expect(picture);
     addDoneButton(game, *window.sheet);
     addGuideButton(game, *window.sheet, "stage_guideButton", {87, windowHeaderY}, help);
     return window;

@@ -1,0 +1,289 @@
+#include "screens/menu/menu.h"
+
+#include "screens/menu/crew_training.h"
+#include "screens/screens.h"
+#include "support/game_fixture.h"
+
+namespace vw {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class MenuTest : public GameTest {
+protected:
+    /// A player who has beaten two acts and found every tech.
+    static SaveProfile veteran(int starium) {
+        SaveProfile player{.intro = false, .toured = true, .starium = starium, .difMax = 2};
+        for (int tier = 0; tier < techTierCount; ++tier) {
+            for (const TechId id : techOfTier(tier)) player.techUnlocked.push_back(id);
+        }
+        player.guides.clear();
+        return player;
+    }
+
+    void openTitle(const SaveProfile& player) {
+        writeProfile(storage, player);
+        launchInto(GameStage::menu);
+        waitUntil([&] { return game().hudLayer.alpha >= 1; });
+    }
+
+    void openHub(const SaveProfile& player) {
+        openTitle(player);
+        pressAndWait("new");
+    }
+
+    void pressAndWait(std::string_view kind, std::size_t nth = 0) {
+        press(kind, nth);
+        wait(20);
+    }
+
+    template <typename Kind, typename Match>
+    Point pointOnButton(Match matches) {
+        for (const ButtonPtr& button : liveButtons(Kind::name)) {
+            if (matches(std::get<Kind>(button->but))) return pointOn(*button);
+        }
+        ADD_FAILURE() << "no such button: " << Kind::name;
+        return {};
+    }
+
+    Point infoButton(Guide guide) {
+        return pointOnButton<but::Info>([&](but::Info info) { return info.guide == guide; });
+    }
+
+    void inspect(TechId id) {
+        tap(pointOnButton<but::TechCell>([&](but::TechCell cell) { return cell.ID == id; }));
+        wait(1);
+    }
+
+    /// Two taps, with one frame of the fade between them.
+    void doubleTap(Point at) {
+        tap(at);
+        wait(1);
+        tap(at);
+    }
+
+    std::vector<StatBlock> offers() {
+        std::vector<StatBlock> points;
+        for (const ButtonPtr& button : liveButtons("recruit"))
+            points.push_back(std::get<but::Recruit>(button->but).stats);
+        return points;
+    }
+
+    SaveProfile stored() { return openProfile(storage); }
+};
+
+TEST_F(MenuTest, ANewPlayerFindsTheTilesAndLaterActsLockedAndFliesIntoTheFirst) {
+    openHub({.intro = false, .toured = true});
+    EXPECT_THAT(liveButtons("tech"), IsEmpty());
+    EXPECT_THAT(liveButtons("crew"), IsEmpty());
+
+    pressAndWait("mode");
+    EXPECT_THAT(liveButtons("start"), SizeIs(1));
+    press("start");
+    EXPECT_EQ(waitUntil([&] { return game().gameStage == GameStage::battle; }), 201);
+    EXPECT_EQ(stored().tips, 2);
+}
+
+TEST_F(MenuTest, ContinueResumesTheStoredRunAndNewGivesItUp) {
+    SaveProfile player = veteran(0);
+    player.continueExist = true;
+    player.continueRun.dif = Act::advancedAct;
+    openTitle(player);
+    press("continue");
+    EXPECT_EQ(game().gameStage, GameStage::battle);
+    EXPECT_EQ(game().run.gameDif, Act::advancedAct);
+
+    openHub(player);
+    EXPECT_THAT(liveButtons("continue"), IsEmpty());
+    EXPECT_FALSE(stored().continueExist);
+}
+
+TEST_F(MenuTest, FadesInEvenIfTheLastFadeInWasSpentBeforeItWasBuilt) {
+    openHub(veteran(0));
+    ASSERT_FALSE(game().firstFadeIn);
+    changeStage(game(), GameStage::menu);
+    waitUntil([&] { return game().hudLayer.alpha >= 1; }, 120);
+}
+
+TEST_F(MenuTest, EachEntryIntoTheHubShowsOneDueGuide) {
+    SaveProfile player = veteran(0);
+    player.setDue(Guide::normalDone, true);
+    player.setDue(Guide::starterDone, true);
+    openHub(player);
+    ASSERT_THAT(liveButtons("guide"), SizeIs(1));
+    EXPECT_FALSE(stored().isDue(Guide::starterDone));
+    EXPECT_TRUE(stored().isDue(Guide::normalDone));
+}
+
+TEST_F(MenuTest, DeployingPaysAndReplacesTheTiersBonus) {
+    SaveProfile player = veteran(10);
+    player.tech[0] = TechId::energyClips;
+    player.techNewID = {TechId::criticalCovers};
+    openHub(player);
+    pressAndWait("tech");
+
+    inspect(TechId::energyClips);
+    EXPECT_THAT(liveButtons("deploy"), IsEmpty()) << "it is deployed already";
+    pressAndWait("techInfo");
+    inspect(TechId::plainshipSkin);
+    EXPECT_THAT(liveButtons("deploy"), IsEmpty()) << "it costs 15";
+    pressAndWait("techInfo");
+    inspect(TechId::criticalCovers);
+    EXPECT_THAT(stored().techNewID, IsEmpty());
+    pressAndWait("deploy");
+
+    EXPECT_EQ(stored().starium, 0);
+    EXPECT_EQ(stored().tech[0], TechId::criticalCovers);
+    EXPECT_EQ(game().bonusStats, BonusStatSet{.armor = 35});
+}
+
+TEST_F(MenuTest, ADeployKeepsTheCandidatesButNotWhatCanNoLongerBePaid) {
+    openHub(veteran(22));
+    const auto deployThenVisitCrew = [&](TechId id) {
+        pressAndWait("techDone");
+        pressAndWait("tech");
+        inspect(id);
+        pressAndWait("deploy");
+        pressAndWait("techDone");
+        pressAndWait("crew");
+    };
+    pressAndWait("crew");
+    const std::vector<StatBlock> before = offers();
+    ASSERT_THAT(before, SizeIs(3));
+
+    deployThenVisitCrew(TechId::criticalCovers);
+    EXPECT_EQ(offers(), before);
+    deployThenVisitCrew(TechId::energyClips);
+    EXPECT_THAT(offers(), IsEmpty());
+    EXPECT_EQ(stored().starium, 2);
+}
+
+TEST_F(MenuTest, AnOrderThatCannotBePaidAtTheTapChangesNothing) {
+    openHub(veteran(10));
+    pressAndWait("crew");
+    game().gameCache.starium = 2;
+    pressAndWait("recruit");
+    EXPECT_EQ(game().gameCache.crewRank, 0);
+
+    game().gameCache.starium = 10;
+    pressAndWait("techDone");
+    pressAndWait("tech");
+    inspect(TechId::criticalCovers);
+    game().gameCache.starium = 9;
+    pressAndWait("deploy");
+    EXPECT_EQ(game().gameCache.tech[0], std::nullopt);
+    EXPECT_EQ(game().gameCache.starium, 9);
+}
+
+TEST_F(MenuTest, TheCrewTrainsToTheTopAndAResetRefundsHalf) {
+    openHub(veteran(1290));
+    pressAndWait("crew");
+    StatBlock hired;
+    for (int rank = 0; rank < maxCrewRank; ++rank) {
+        hired += offers().at(1);
+        pressAndWait("recruit", 1);
+    }
+    EXPECT_EQ(stored().crewStats, hired);
+    EXPECT_EQ(stored().starium, 0);
+
+    const Point reset = infoButton(Guide::crewReset);
+    tap(reset);
+    wait(5);
+    tap(reset);
+    wait(20);
+    EXPECT_EQ(stored().crewRank, maxCrewRank) << "a double tap must not confirm";
+
+    tap(reset);
+    wait(20);
+    tap({160, 400});
+    EXPECT_EQ(stored().crewRank, 0);
+    EXPECT_EQ(stored().crewStats, StatBlock{});
+    EXPECT_EQ(stored().starium, 645);
+}
+
+TEST(CrewTraining, OffersScaleWithTheRankAndAreCutToWholePoints) {
+    EXPECT_EQ(offeredPoints(CrewRole::electrician, 0), (StatBlock{.armor = 3, .regen = 3}));
+    EXPECT_EQ(offeredPoints(CrewRole::mechanic, 5), StatBlock{.regen = 30});
+    EXPECT_EQ(offeredPoints(CrewRole::mechanic, 19), StatBlock{.regen = 60});
+}
+
+TEST_F(MenuTest, DoubleTapsDuringAFadeActOnce) {
+    openHub(veteran(0));
+    doubleTap(infoButton(Guide::credits));
+    EXPECT_THAT(game().guideLayer.children(), SizeIs(1));
+
+    openHub(veteran(0));
+    const Point crewTile = pointOn(*liveButtons("crew").at(0));
+    press("tech");
+    tap(crewTile);
+    wait(20);
+    EXPECT_THAT(liveButtons("techDone"), SizeIs(1));
+
+    pressAndWait("techDone");
+    pressAndWait("mode");
+    doubleTap(pointOn(*liveButtons("start").at(2)));
+    EXPECT_EQ(game().run.gameDif, Act::advancedAct);
+    EXPECT_EQ(std::ranges::count_if(game().effectArr,
+                                    [](const EffectPtr& effect) { return effect->changeStage.has_value(); }),
+              1);
+}
+
+TEST_F(MenuTest, BackLeadsToTheHubFromTheWindowsAndTheActPanel) {
+    openHub(veteran(0));
+    for (const std::string_view away : {"tech", "crew", "mode"}) {
+        pressAndWait(away);
+        ASSERT_THAT(liveButtons("tech"), IsEmpty()) << away;
+        stepBackInMenu(game());
+        wait(20);
+        EXPECT_THAT(liveButtons("tech"), SizeIs(1)) << away;
+    }
+}
+
+TEST_F(MenuTest, TheRateButtonOpensTheStoreOnceAndNeverComesBack) {
+    settings.google.thisEdition = "https://example.org/voidwake";
+    openHub(veteran(0));
+    pressAndWait("rateus");
+    pressAndWait("tech");
+    pressAndWait("techDone");
+    EXPECT_THAT(browser.opened, ElementsAre(settings.google.thisEdition));
+    EXPECT_THAT(liveButtons("rateus"), IsEmpty());
+
+    openHub(stored());
+    EXPECT_THAT(liveButtons("rateus"), IsEmpty());
+}
+
+TEST_F(MenuTest, ATurningIconComesBackToItsSize) {
+    openHub(veteran(0));
+    pressAndWait("tech");
+    TurningIcon& icon = game().menu->cellIcons.front();
+    waitUntil([&] { return icon.flip == 0; });
+    const Rect atRest = icon.ani->bounds();
+    icon.flip = -1;
+    wait(3);
+    EXPECT_LT(icon.ani->width(), atRest.width);
+    waitUntil([&] { return icon.flip == 0; });
+    EXPECT_EQ(icon.ani->bounds(), atRest);
+}
+
+TEST_F(MenuTest, EveryDescriptionEndsAboveTheDeployButton) {
+    openHub(veteran(1000));
+    pressAndWait("tech");
+    for (int tier = 0; tier < techTierCount; ++tier) {
+        pressAndWait("tier", static_cast<std::size_t>(tier));
+        for (const TechId id : techOfTier(tier)) {
+            SCOPED_TRACE(generateTech(id).name);
+            inspect(id);
+            const double buttonTop = liveButtons("deploy").at(0)->clip->bounds().y;
+            for (const ClipPtr& part : game().menu->techInfoWindow->children()) {
+                if (!part->textField()) continue;
+                EXPECT_LE(part->y + part->textField()->textHeight(), buttonTop);
+            }
+            pressAndWait("techInfo");
+        }
+    }
+}
+
+} // namespace
+} // namespace vw
