@@ -1,0 +1,146 @@
+#include "combat/armed_ship.h"
+#include "combat/missiles/chain.h"
+
+namespace vw {
+namespace {
+
+using MissilesTest = ArmedShipTest;
+
+constexpr Point midfield{160, 200};
+
+TEST_F(MissilesTest, TheActScalesOnlyTheEnemysShots) {
+    EXPECT_DOUBLE_EQ(placeShot(MissileId::trooperPlasma, midfield, false)->dmg, 32.2);
+    game().run.gameDif = Act::finalAct;
+    EXPECT_DOUBLE_EQ(placeShot(MissileId::trooperPlasma, midfield, false)->dmg, 138);
+    EXPECT_DOUBLE_EQ(placeShot(MissileId::trooperPlasma, midfield, true)->dmg, 230);
+}
+
+TEST_F(MissilesTest, AShotIsPooledPastTheMarginAndUsedAgain) {
+    const MissilePtr shot = placeShot(MissileId::photon, {384, 528}, true);
+    flyMissiles(1);
+    EXPECT_EQ(shotsOf(MissileId::photon), 1);
+    shot->move.x = 1;
+    flyMissiles(1);
+    EXPECT_EQ(shotsOf(MissileId::photon), 0);
+    EXPECT_FALSE(shot->clip->visible);
+
+    EXPECT_EQ(placeShot(MissileId::photon, midfield, false), shot);
+    EXPECT_TRUE(shot->clip->visible);
+    EXPECT_FALSE(shot->side);
+}
+
+TEST_F(MissilesTest, ShrinkingShotsVanishForGood) {
+    const MissilePtr ember = placeShot(MissileId::warlordFragment, midfield, true);
+    flyMissiles(45);
+    EXPECT_FALSE(ember->clip->onDisplay());
+    EXPECT_TRUE(game().missileArr.empty() && game().storeMissiles.empty());
+}
+
+TEST_F(MissilesTest, AShotSinksInAndThenHitsOnlyTheFirstUnitUnderIt) {
+    const EnemyPtr first = addTarget(midfield);
+    const EnemyPtr second = addTarget(midfield);
+    placeShot(MissileId::photon, midfield, true)->waitPene = 2;
+    flyMissiles(1);
+    EXPECT_EQ(first->hp, targetHp);
+    flyMissiles(5);
+    EXPECT_EQ(first->hp, targetHp - 110);
+    EXPECT_EQ(second->hp, targetHp);
+}
+
+TEST_F(MissilesTest, APenetratingShotHitsEveryThirdPass) {
+    const EnemyPtr target = addTarget(midfield);
+    placeShot(MissileId::chargerBall, midfield, true);
+    flyMissiles(7);
+    EXPECT_EQ(target->hp, targetHp - 3 * 380);
+}
+
+TEST_F(MissilesTest, AKillingShellSplitsAndTheNextShotPassesTheWreck) {
+    const EnemyPtr victim = createEnemy(game(), EnemyId::trooper, midfield);
+    placeShot(MissileId::warlordShell, midfield, true);
+    placeShot(MissileId::photon, midfield, true);
+    flyMissiles(1);
+    EXPECT_FALSE(victim->inPlay);
+    EXPECT_TRUE(victim->lastHit);
+    EXPECT_EQ(shotsOf(MissileId::warlordFragment), 6);
+    EXPECT_EQ(shotsOf(MissileId::photon), 1);
+}
+
+TEST_F(MissilesTest, TheHitFlashIsListedOnce) {
+    for (int hit = 0; hit < 3; ++hit) shootAtShip();
+    EXPECT_NEAR(ship().hp, 500 - 3 * 32.2, 1e-9);
+    EXPECT_EQ(std::ranges::count(game().effectArr, ship().hitf), 1);
+}
+
+TEST_F(MissilesTest, OnlyHazardsThatHitTheShipCountAgainstAvoidingDamage) {
+    game().run.eventTracker = MissionRecord{MissionKind::avoidDamage, 1};
+    const EnemyPtr target = addTarget(midfield);
+    placeShot(MissileId::meteor, midfield, true);
+    shootAtShip(MissileId::trooperPlasma);
+    EXPECT_LT(target->hp, targetHp);
+    EXPECT_TRUE(game().run.eventTracker);
+
+    shootAtShip(MissileId::meteor);
+    EXPECT_FALSE(game().run.eventTracker);
+}
+
+TEST_F(MissilesTest, HitPerksPaySalvageAndRaiseTheReflector) {
+    deploy(TechId::deflectorV33);
+    ship().stats.armor = 400;
+    ship().gear.fit(GearId::sathianPlates);
+    shootAtShip();
+    EXPECT_EQ(ship().salv, 10);
+
+    const double hp = ship().hp;
+    const MissilePtr turned = shootAtShip();
+    EXPECT_EQ(ship().hp, hp);
+    EXPECT_TRUE(turned->side && turned->player);
+    EXPECT_DOUBLE_EQ(turned->dmg, 32.2);
+}
+
+TEST_F(MissilesTest, ASalvageSparkHomesOnTheShipAndPays) {
+    placeShot(MissileId::salvX, {20, 50}, false)->salvAmount = 7;
+    flyMissiles(200);
+    EXPECT_EQ(ship().salv, 7);
+    EXPECT_EQ(ship().hp, 500);
+}
+
+TEST_F(MissilesTest, ABeamStrikesTheNearestEnemyInItsColumnThatHasArrived) {
+    const EnemyPtr far = addTarget({160, 100});
+    const EnemyPtr near = addTarget({160, 200});
+    addTarget({160, 300})->arrival.emplace();
+    addTarget({40, 340});
+    missileShoot(game(), {.missile = MissileId::smiteRay, .at = {160, 380}, .player = true});
+    flyMissiles(10);
+    EXPECT_EQ(near->hp, targetHp - 280);
+    EXPECT_EQ(far->hp, targetHp);
+}
+
+TEST_F(MissilesTest, AnEnemyBurstHurtsOnlyAShipInItsColumn) {
+    const EnemyPtr enemy = addTarget(midfield, EnemyId::penetrator);
+    enemy->burst = Burst{25, 25};
+    for (const double x : {160.0, 60.0}) {
+        missileShoot(game(), {.missile = MissileId::penetratorBeam,
+                              .at = {x, midfield.y},
+                              .tar = game().ship.get(),
+                              .unit = enemy.get()});
+        flyMissiles(10);
+        EXPECT_DOUBLE_EQ(ship().hp, 500 - 50 * 0.14);
+        EXPECT_TRUE(game().missileArr.empty());
+    }
+}
+
+TEST_F(MissilesTest, ChainLightningJumpsToEnemiesAndNeverToTheShip) {
+    // All three stand on one diagonal, within the lightning's reach.
+    const EnemyPtr carrier = addTarget({290, 300});
+    const EnemyPtr neighbour = addTarget({230, 360});
+    addChainStacks(game(), *carrier, 20, 1);
+    for (int frame = 0; frame < 20 * 15; ++frame) stepChain(game(), *carrier);
+
+    EXPECT_FALSE(carrier->chain);
+    EXPECT_THAT(shotsOf(MissileId::chainBolt), testing::AllOf(testing::Gt(0), testing::Le(20)));
+    for (const MissilePtr& bolt : game().missileArr)
+        EXPECT_EQ(bolt->clip->position(), neighbour->clip->position());
+}
+
+} // namespace
+} // namespace vw
