@@ -43,8 +43,8 @@ void createShipHud(Game& game, PlayerShip& ship) {
     hud.ammoBar = hud.plate->child("ammoBar");
     hud.ammoBar->scaleY = ship.ammo / PlayerShip::ammoMax;
     constexpr TextStyle figures{.face = Face::hobo, .size = 13};
-    hud.salvTxt = createText(game, *hud.plate, std::to_string(ship.salv), {-56, -15}, figures);
-    hud.stariumTxt = createText(game, *hud.plate, std::to_string(profile.starium), {30, -15}, figures);
+    hud.salvTxt = createText(game, *hud.plate, std::to_string(ship.salv), {-56, -18.5}, figures);
+    hud.stariumTxt = createText(game, *hud.plate, std::to_string(profile.starium), {30, -18.5}, figures);
 
     hud.ammoBG = addClip(game, game.hudLayer, "stage_ammoBG", {0, ammoButtonCentre.y});
     hud.ammoBG->scaleX = -1;
