@@ -12,20 +12,28 @@ constexpr double lineSpacing(Face face) {
     return face == Face::hobo ? 1.15 : 0.95;
 }
 
+/// Whether the text stays in the box without a word being cut in two.
+bool fits(const Font& font, const TextFormat& format, std::string_view text, Rect box) {
+    TextField field{font, format, box.width, box.height};
+    field.setText(text);
+    if (field.textHeight() > box.height) return false;
+
+    std::string column{text};
+    std::ranges::replace(column, ' ', '\n');
+    field.setText(column);
+    return std::ssize(field.lines()) <= std::ranges::count(column, '\n') + 1;
+}
+
 } // namespace
 
 ClipPtr createParagraph(Game& game, Clip& target, std::string_view text, Rect box, TextFormat format) {
     const Font& font = game.display.library().font(format.face);
-    const auto set = [&] {
+    for (;; format.size -= 0.5) {
         format.leading = (lineSpacing(format.face) - font.lineAdvance) * format.size;
-        return game.display.makeText(text, format, box.width, box.height);
-    };
-
-    ClipPtr clip = set();
-    while (clip->textField()->textHeight() > box.height && format.size > smallestSize) {
-        format.size -= 0.5;
-        clip = set();
+        if (format.size <= smallestSize || fits(font, format, text, box)) break;
     }
+
+    ClipPtr clip = game.display.makeText(text, format, box.width, box.height);
     target.addChild(clip);
     if (text.empty()) return clip;
 

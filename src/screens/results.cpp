@@ -81,7 +81,7 @@ void addHeadingAndButton(Game& game) {
 
 void addScorePanel(Game& game) {
     const ClipPtr panel = reveal(game, addContainer(game, game.hudLayer, scoreAt, 1.5), {-0.015, -0.05, 90});
-    createLabel(game, *panel, "Score", {0, -14}, {.size = 24, .color = ink::pale});
+    createLabel(game, *panel, "Score", {0, -14}, {.size = 24});
     writeText(game, *panel, std::to_string(game.run.score), {0, 9},
               {.size = 120, .centerize = true, .color = {0, 100, 255}});
 }
@@ -94,7 +94,7 @@ Point spotOf(int planetFrame) {
 
 void addPlanetPanel(Game& game) {
     const ClipPtr panel = reveal(game, addContainer(game, game.hudLayer, planetsAt), {0, -0.1, 120});
-    createLabel(game, *panel, "Tiny Planets Catched...", {}, {.size = 25, .color = ink::pale});
+    createLabel(game, *panel, "Tiny Planets Catched...", {}, {.size = 25});
 
     const std::vector<TinyPlanet>& caught = game.run.planetsCatched;
     double nameY = -nameOffset;
@@ -137,7 +137,7 @@ void addRewards(Game& game, const Rewards& rewards) {
     const int planetsWait = 14 * static_cast<int>(game.run.planetsCatched.size());
     const ClipPtr heading = addContainer(game, game.hudLayer, bonusesAt);
     createLabel(game, *reveal(game, heading, {0, -0.1, 150 + planetsWait}), "Additional Bonuses...", {},
-                {.size = 25, .color = ink::pale});
+                {.size = 25});
 
     addRewardPlate(game, -1, "Tiny Planets", rewards.planets, 180 + planetsWait);
     addRewardPlate(game, 0, "Score", rewards.score, 190 + planetsWait);
@@ -151,6 +151,8 @@ void buildResults(Game& game) {
     game.adService.hideBanner();
     playMusicOnce(game, game.run.gameOverByDeath ? SoundName{"gameOverDefeat"} : SoundName{"victoryTheme"}, 0.3);
 
+    // The sky is dimmed, or its planets would outshine the text.
+    addFrame(game, game.hudLayer, "blackBG", 1)->alpha = 0.45;
     addHeadingAndButton(game);
     addScorePanel(game);
     addPlanetPanel(game);

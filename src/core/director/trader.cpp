@@ -12,7 +12,7 @@ namespace {
 enum TraderPhase { arriving, parking, opening, leaving, windingUp, gone };
 
 void bringTrader(Game& game) {
-    constexpr double cruisingHeight = 50;
+    constexpr double cruisingHeight = 28; // Clear of the top row of offers.
     game.eventArr.merchant = createEnemy(game, EnemyId::spaceTrader, Side::left, cruisingHeight);
     attachBoss(game, game.eventArr.merchant, SpaceTrader{});
     game.stageFade = false;

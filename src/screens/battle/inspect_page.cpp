@@ -12,7 +12,7 @@ namespace {
 constexpr Point helpAt{-145, -225};
 constexpr Point namePlateAt{0, -132};
 constexpr Rect descriptionBox{-138, -90, 276, 104};
-constexpr double chipsY = 62;
+constexpr double chipsY = 68;
 constexpr Point actionAt{0, 160};
 constexpr Point hintAt{0, 211};
 
@@ -64,7 +64,7 @@ void addChips(Game& game, Clip& content, const StatBlock& points) {
 
     const auto count = static_cast<double>(
         std::ranges::count_if(chips, [&](const Chip& chip) { return points[chip.stat] != 0; }));
-    const double pitch = std::min(72.0, rowWidth / std::max(count, 1.0));
+    const double pitch = std::min(66.0, rowWidth / std::max(count, 1.0));
     double x = -pitch * (count - 1) / 2;
     for (const Chip& chip : chips) {
         if (points[chip.stat] == 0) continue;

@@ -17,10 +17,11 @@ namespace {
 constexpr Point volumeAt{130, -210};
 constexpr Point resumeAt{0, -75};
 constexpr Point techHeadingAt{0, -34};
-constexpr std::array<Point, techTierCount> techSlotsAt{{{-35, 13}, {35, 13}, {-35, 73}, {35, 73}}};
+constexpr std::array<Point, techTierCount> techSlotsAt{{{-35, 12}, {35, 12}, {-35, 72}, {35, 72}}};
 constexpr Point quitAt{0, 127};
 constexpr Point statRowAt{0, 210};
 
+constexpr double buttonScale = 0.85;
 constexpr int resumeFrame = 7;
 constexpr int quitFrame = 8;
 
@@ -29,8 +30,8 @@ int volumeFrame(const Game& game) {
 }
 
 void addMenuButtons(Game& game, Clip& menu) {
-    addButton(game, addFrame(game, menu, "stage_buttonNew", resumeFrame, resumeAt), but::Unpause{});
-    const ClipPtr quit = addFrame(game, menu, "stage_buttonNew", quitFrame, quitAt);
+    addButton(game, addFrame(game, menu, "stage_buttonNew", resumeFrame, resumeAt, buttonScale), but::Unpause{});
+    const ClipPtr quit = addFrame(game, menu, "stage_buttonNew", quitFrame, quitAt, buttonScale);
     quit->tint.red = 50;
     addButton(game, quit, but::Quit{});
     addButton(game, addFrame(game, menu, "stage_volume", volumeFrame(game), volumeAt, 0.5), but::Volume{});

@@ -104,7 +104,7 @@ void addShopFrame(Game& game, Shop& shop) {
     frame.alpha = 0;
     togglePanel(game, shop.shopFrame, true).disableResize = true;
     addClip(game, frame, "stage_gearBGBig", backingAt);
-    addClip(game, frame, "stage_gearBGStar", shopBerth);
+    addClip(game, frame, "stage_gearBGStar", shopBerth)->alpha = 0.4;
 
     const ClipPtr help = addClip(game, frame, "stage_guideButton", helpAt, 0.65);
     addButton(game, help, but::Info{Guide::trader});

@@ -1,0 +1,128 @@
+#include <map>
+#include <set>
+
+#include "screens/battle/offers.h"
+#include "state/flow.h"
+#include "support/game_fixture.h"
+
+namespace vw {
+namespace {
+
+TEST(Offers, EachTraderSellsHisOwnStockAndNothingTwice) {
+    const struct {
+        int tier;
+        Act act;
+        std::size_t perVisit;
+        std::array<int, 3> stockByGrade;
+    } cases[] = {
+        {1, Act::starterAct, 3, {2, 1, 0}},
+        {1, Act::finalAct, 8, {3 + 8, 9, 6}},
+        {2, Act::normalAct, 5, {2 + 8, 13, 6}},
+        {3, Act::advancedAct, 8, {8, 10, 7}},
+    };
+    Random random{1};
+    for (const auto& [tier, act, perVisit, stockByGrade] : cases) {
+        std::set<std::optional<GearId>> stock;
+        for (int visit = 0; visit < 500; ++visit) {
+            const auto offers = drawOffers(random, tier, act);
+            ASSERT_EQ(std::set(offers.begin(), offers.end()).size(), perVisit);
+            stock.insert(offers.begin(), offers.end());
+        }
+        std::array<int, 3> seen{};
+        for (const auto& id : stock) ++seen.at(static_cast<std::size_t>(generateGear(id.value()).grade));
+        EXPECT_EQ(seen, stockByGrade) << "tier " << tier;
+    }
+}
+
+TEST(Offers, FittedGearIsTradedInDownToAQuarterOfTheCost) {
+    const std::pair<GearId, int> cases[] = {
+        {GearId::noCore, 1000}, {GearId::warTech, 800}, {GearId::dreamCore, 250}};
+    Random random{1};
+    for (const auto& [fitted, usualPrice] : cases) {
+        GearLoadout gear;
+        gear.fit(fitted);
+        std::map<int, int> prices;
+        for (int draw = 0; draw < 2000; ++draw) ++prices[drawPrice(random, GearId::powerCore, gear)];
+        EXPECT_NEAR(prices[usualPrice], 1400, 80);
+        EXPECT_NEAR(prices.begin()->first, 0.7 * usualPrice, 1);
+        EXPECT_NEAR(prices.rbegin()->first, 1.3 * usualPrice, 1);
+    }
+}
+
+class ShopTest : public GameTest {
+protected:
+    /// The four windows of the ship's own gear come before the offers.
+    static constexpr std::size_t armorOffer = 4;
+
+    void SetUp() override {
+        RunState& run = launchIntoEmptyBattle().run;
+        run.timeline = Timeline::traderVisit;
+        run.merchantTier = 1;
+        schedule(run, 0, 1);
+        waitUntil([&] { return game().eventArr.shop.has_value(); }, 91);
+        wait(5);
+    }
+
+    InspectPage& page() { return game().eventArr.shop->inspectPage; }
+};
+
+TEST_F(ShopTest, AnOfferIsBoughtOnceAndOnlyWithEnoughSalvage) {
+    const int price = *std::get<but::GearWindow>(liveButtons("gear").at(armorOffer)->but).price;
+    const double armor = ship().stats.armor;
+    ship().salv = price - 1;
+    press("gear", armorOffer);
+    EXPECT_TRUE(page().noBut->visible);
+    EXPECT_THAT(liveButtons("purchase"), testing::IsEmpty());
+    press("traderReturn");
+
+    ship().salv = price;
+    press("gear", armorOffer);
+    press("purchase");
+    EXPECT_EQ(ship().salv, 0);
+    EXPECT_TRUE(ship().gear.has(GearId::plateEncrusting));
+    EXPECT_EQ(ship().stats.armor, armor + 30);
+    EXPECT_EQ(liveButtons("gear").size(), 4u + 2u);
+
+    // The ship's windows have been rebuilt, so its armor now follows the two offers that are left.
+    press("gear", 2);
+    EXPECT_EQ(page().item.gear, GearId::plateEncrusting);
+    EXPECT_TRUE(page().retBut->visible);
+}
+
+TEST_F(ShopTest, DoneRepairsOnceAndEndsTheVisit) {
+    ship().hp = ship().hpMax / 2;
+    const Point done = pointOn(*liveButtons("done").at(0));
+    tap(done);
+    tap(done);
+    EXPECT_DOUBLE_EQ(ship().hp, 0.7 * ship().hpMax);
+    EXPECT_THAT(liveButtons("gear"), testing::IsEmpty());
+
+    const ClipPtr star = game().eventArr.gearStar;
+    EXPECT_EQ(star->scaleX, 1.3);
+    const int frames = waitUntil([&] { return game().run.timeline != Timeline::traderVisit; });
+    EXPECT_EQ(frames, 30 + 30 + 60);
+    EXPECT_FALSE(star->onDisplay());
+}
+
+TEST_F(ShopTest, ShopAndPauseMenuLeaveEachOtherAlone) {
+    pressKeyOnce(Key::menu);
+    for (const char* kind : {"gear", "done", "info"}) EXPECT_THAT(liveButtons(kind), testing::IsEmpty()) << kind;
+    press("unpause");
+
+    press("done");
+    pressKeyOnce(Key::menu);
+    wait(10);
+    EXPECT_FALSE(game().eventArr.shop);
+    press("unpause");
+    EXPECT_TRUE(game().gamePause);
+}
+
+TEST_F(ShopTest, TheUnseenHudTakesNoTapsMeantForTheShop) {
+    ship().ammo = 500;
+    ship().hud->ammoBG->gotoAndStop(static_cast<int>(AmmoButtonState::ready));
+    tap(ship().hud->ammoBG->screenBounds().centre());
+    EXPECT_EQ(ship().cannonLevel, CannonLevel::baseCannons);
+}
+
+} // namespace
+} // namespace vw
