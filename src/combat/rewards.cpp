@@ -31,10 +31,10 @@ ClipPtr createNotice(Game& game, int slot, const NoticeStyle& style, const std::
     ClipPtr row = addContainer(game, game.hudLayer, {0, 120 + 23.0 * slot});
     const ClipPtr background = addClip(game, *row, "stage_scoreMethodBG");
     const ClipPtr icon = addFrame(game, *row, "stage_scoreIcon", style.icon);
-    const ClipPtr text = createText(game, *row, words, {icon->width() + 5, -18}, {.size = 18, .width = 300});
+    const ClipPtr text = createText(game, *row, words, {icon->width() + 5, -15.5}, {.size = 18, .width = 300});
     setColor(*background, style.tint, style.alpha);
     background->setSize(text->x + text->width() + 15, 0.85 * background->height());
-    if (paysSalvage) addFrame(game, *row, "stage_salv", 2, {text->width() + 10, 4}, 0.5);
+    if (paysSalvage) addFrame(game, *row, "stage_salv", 2, {text->width() + 13, -2}, 0.5);
 
     animate(game, row, ani::ScorePopup{style.wait});
     if (style.sound) game.audio.play(*style.sound);
@@ -106,7 +106,7 @@ void addStat(Game& game, Stat type, int amount) {
     const Point at{ship.x + game.random.between(-10, 10),
                    ship.y + game.random.between(-5, 5) - ship.height() / 2};
     Clip& label = floatLabel(game, at, {0, 0.1, 30}, 0.7);
-    writeText(game, label, "+" + std::to_string(amount), {15, 8}, {.size = 50});
+    writeText(game, label, "+" + std::to_string(amount), {15, 0}, {.size = 50});
     const ClipPtr icon = addClip(game, label, "stage_gearStatIcons", {}, 0.35);
     icon->gotoAndStop(statName(type));
     icon->alpha = 0.8;
@@ -118,7 +118,7 @@ void addSalv(Game& game, int amount, const Clip* loc) {
     if (!loc) return;
 
     Clip& label = floatLabel(game, {loc->x, loc->y - loc->height() / 3}, {0, 0.34, 25}, 1);
-    createText(game, label, std::to_string(amount), {8, -16}, {.face = Face::hobo, .size = 15});
+    createText(game, label, std::to_string(amount), {6, -11.5}, {.face = Face::hobo, .size = 15});
     addFrame(game, label, "stage_salv", 2, {}, 0.5)->alpha = 0.8;
 }
 

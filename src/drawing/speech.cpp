@@ -17,8 +17,8 @@ ClipPtr createBubble(Game& game, const Unit& speaker, const TalkLine& line) {
     addClip(game, *bubble, line.speaker.portrait, {5, -55}, 0.6);
     addClip(game, *bubble, "crew_nameBG", {95, -40});
     createText(game, *bubble, line.text, {-30, -10}, {.size = 30, .width = 450});
-    createText(game, *bubble, line.speaker.title, {60, -65}, {.size = 28, .width = 150})->alpha = 0.8;
-    createText(game, *bubble, line.speaker.name, {70, -47}, {.size = 32, .width = 150});
+    createText(game, *bubble, line.speaker.title, {60, -67}, {.size = 28, .width = 150})->alpha = 0.8;
+    createText(game, *bubble, line.speaker.name, {70, -49}, {.size = 32, .width = 150});
 
     ani::SpeechBubble rule{.tar = speaker.clip};
     if (!speaker.player) rule.setHeight = speaker.clip->height() / 1.85;

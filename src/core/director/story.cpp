@@ -34,7 +34,7 @@ void setTheScene(Game& game) {
         createEmptyEffect(game, game.overlayLayer, {0, screenHeight}, 1, {0, 0.01, 200});
     caption->move.y = -1;
     createText(game, *caption->clip, storyCaptions[0], {15, 0}, {.size = 22, .width = 310});
-    createText(game, *caption->clip, storyCaptions[1], {5, 35}, {.size = 21, .width = 320});
+    createText(game, *caption->clip, storyCaptions[1], {15, 54}, {.size = 21, .width = 320});
     game.audio.play("introSpeach", 0.4);
 
     const EnemyPtr scout = createEnemy(game, EnemyId::trooper, Side::random, 150);

@@ -29,12 +29,13 @@ void openRun(Game& game) {
 
 void addScorePlate(Game& game) {
     BattleScreen& screen = *game.battle;
+    screen.adCover = addClip(game, game.hudLayer, "stage_scoreBG_adCover", {screenCentre.x, 0});
+    screen.adCover->setSize(1.1 * screenWidth, 45);
+
+    // Above the cover, which would hide the pause sign on the plate's top edge.
     screen.scoreMC = addClip(game, game.hudLayer, "stage_scoreBG", {screenCentre.x, 0});
     addButton(game, screen.scoreMC, but::Pause{});
     redrawScore(game);
-
-    screen.adCover = addClip(game, game.hudLayer, "stage_scoreBG_adCover", {screenCentre.x, 0});
-    screen.adCover->setSize(1.1 * screenWidth, 45);
     bannerVis(game, true);
 }
 
