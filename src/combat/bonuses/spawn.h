@@ -15,8 +15,8 @@ std::optional<int> techTierOf(BonusId id);
 /// Sends a bonus off: sideways at random, and up or down at a speed between the two.
 void scatterBonus(Game& game, BonusPickup& bonus, double slowest, double fastest);
 
-/// A carrier of random size just inside the left edge, still at rest. Its size sets its spin, its drops and
-/// its taps: one for each `sizePerHit` pixels of its width plus height.
+/// A carrier of random size just beyond the left edge, for the caller to send off. Its size sets its spin,
+/// its drops and its taps: one for each `sizePerHit` pixels of its width plus height.
 BonusPtr createCarrier(Game& game, BonusId id, double y, double sizePerHit);
 /// Adds sure drops of salvage or Starium: `count`, rounded up.
 void loadCarrier(Game& game, BonusPickup& carrier, double count);

@@ -89,13 +89,12 @@ void stepBoss(Game& game, EnemyUnit& unit, Stormer& stormer) {
     roar(game, unit, stormer, 210, 509);
     summonInTime(game, stormer);
 
-    if (const ClipPtr orb = game.eventArr.stormerOrb; orb && !stormer.count2) {
-        chargeOrb(game, *orb);
-        if (orb->scaleX >= fullOrbScale) burstOrb(game, unit, stormer, *orb);
-    }
     if (runsOut(stormer.count2)) {
         unit.immune = true;
         raiseStormerMirror(game);
+    } else if (const ClipPtr orb = game.eventArr.stormerOrb; orb && !stormer.count2) {
+        chargeOrb(game, *orb);
+        if (orb->scaleX >= fullOrbScale) burstOrb(game, unit, stormer, *orb);
     }
 }
 

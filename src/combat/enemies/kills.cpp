@@ -100,9 +100,9 @@ void createOnDeathEffects(Game& game, const DeathProgram& onDeath, std::optional
                           const Clip& target, Point move) {
     for (const EffectStep& step : onDeath.effects) {
         if (step.chance && !game.random.chance(*step.chance / 100.0)) continue;
-        turnAtRandom(
-            game, *createEffect(game, game.overlayLayer, target.position(), step.scale, step.clip, step.curve)
-                       ->clip);
+        const EffectPtr effect =
+            createEffect(game, game.overlayLayer, target.position(), step.scale, step.clip, step.curve);
+        turnAtRandom(game, *effect->clip);
     }
     if (onDeath.fade && model) leaveFadingCopy(game, *onDeath.fade, *model, target, move);
 }

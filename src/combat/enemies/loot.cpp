@@ -95,12 +95,12 @@ void paySalvage(Game& game, const EnemyUnit& victim) {
 void rollDrop(Game& game, EnemyUnit& victim) {
     if (game.run.timeline == Timeline::tour) return;
     const DropList drops = victim.entry.drop ? *victim.entry.drop : buildDrops(game, victim);
-    for (const Drop& drop : drops) {
-        victim.lastHit = true;
-        if (!game.random.chance(drop.chance * findFactor(game) / 1000)) continue;
-        createBonus(game, drop.bonus, victim.clip->position(), true);
-        return;
-    }
+    if (drops.empty()) return;
+
+    victim.lastHit = true;
+    const auto won = std::ranges::find_if(
+        drops, [&](const Drop& drop) { return game.random.chance(drop.chance * findFactor(game) / 1000); });
+    if (won != drops.end()) createBonus(game, won->bonus, victim.clip->position(), true);
 }
 
 void payScore(Game& game, const EnemyUnit& victim) {

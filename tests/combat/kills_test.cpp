@@ -1,0 +1,140 @@
+#include <set>
+
+#include "combat/enemies/loot.h"
+#include "combat/foes_fixture.h"
+#include "combat/rewards.h"
+
+namespace vw {
+namespace {
+
+using testing::ElementsAre;
+using Kills = FoesTest;
+using Notices = FoesTest;
+
+TEST_F(Kills, ScoreByLevelStageAndAct) {
+    const struct {
+        EnemyId id;
+        int stage;
+        Act act;
+        int score;
+    } cases[] = {
+        {EnemyId::trooper, 1, Act::normalAct, 3},     {EnemyId::trooper, 1, Act::starterAct, 1},
+        {EnemyId::warrior, 5, Act::starterAct, 8},    {EnemyId::alphaShip, 10, Act::advancedAct, 90},
+        {EnemyId::alphaShip, 19, Act::finalAct, 310}, {EnemyId::unstable, 19, Act::finalAct, 0},
+    };
+    RunState& run = game().run;
+    for (const auto& [id, stage, act, score] : cases) {
+        run.score = 0;
+        run.eventCount = stage;
+        run.gameDif = act;
+        shootDown(id);
+        EXPECT_EQ(run.score, score);
+    }
+    EXPECT_THAT(notices(), ElementsAre());
+}
+
+TEST_F(Kills, PaySalvageByLevelStageAndFindOnlyIfTheShipHadAHandInThem) {
+    game().run.eventCount = 10;
+    ship().stats.find = 50;
+    ship().salv = 0;
+    killTarget(game(), *place(EnemyId::warrior));
+    EXPECT_EQ(ship().salv, 0);
+
+    std::set<int> paid;
+    for (int kill = 0; kill < 100; ++kill) {
+        shootDown(EnemyId::warrior);
+        if (ship().salv > 0) paid.insert(std::exchange(ship().salv, 0));
+    }
+    EXPECT_EQ(*paid.begin(), 27);
+    EXPECT_EQ(*paid.rbegin(), 43);
+}
+
+TEST_F(Kills, SparksCarryTheSalvageOfAnEruptionToTheShip) {
+    game().run.eventCount = 3;
+    game().run.timeline = Timeline::tour; // No drop adds to the sum.
+    const EnemyPtr queen = place(EnemyId::queen, {160, 240});
+    queen->erupts = queen->lastHit = true;
+    killTarget(game(), *queen);
+    game().run.timeline = Timeline::squadWave;
+
+    int due = ship().salv;
+    for (const MissilePtr& spark : game().missileArr) due += spark->salvAmount;
+    EXPECT_GE(due - ship().salv, 6 * 4 * 3);
+    waitUntil([&] { return shots(MissileId::salvX) == 0; }, 600);
+    EXPECT_EQ(ship().salv, due);
+    EXPECT_EQ(ship().hp, ship().hpMax);
+}
+
+TEST_F(Kills, DropOneBonusAtMostAndNoneInTheTutorial) {
+    ship().stats.find = 1000;
+    shootDown(EnemyId::commandShip);
+    ASSERT_EQ(game().bonusArr.size(), 1);
+    EXPECT_EQ(bonuses(BonusId::energyRestore), 1);
+
+    game().run.timeline = Timeline::tour;
+    shootDown(EnemyId::commandShip);
+    EXPECT_EQ(game().bonusArr.size(), 1);
+}
+
+TEST_F(Kills, ABossDropsTheHighestTierThatTheActOpensAndThatHasTechLeft) {
+    game().run.gameDif = Act::advancedAct;
+    game().gameCache.techUnlocked = techOfTier(2);
+    const EnemyPtr ancient = place(EnemyId::ancient);
+    ancient->boss = Ancient{};
+    for (int roll = 0; roll < 100; ++roll) rollDrop(game(), *ancient);
+
+    EXPECT_EQ(game().bonusArr.size(), 100);
+    EXPECT_GT(bonuses(BonusId::techTier2), 85);
+    EXPECT_EQ(bonuses(BonusId::techTier3) + bonuses(BonusId::techTierX), 0);
+}
+
+TEST_F(Kills, TheTutorialGoesOnOnlyIfThePlayerKilledItsTarget) {
+    RunState& run = game().run;
+    for (const bool byPlayer : {false, true}) {
+        const EnemyPtr target = place(EnemyId::trooper);
+        target->tours = true;
+        target->lastHit = byPlayer;
+        killTarget(game(), *target);
+        EXPECT_EQ(run.timelinePhase == tourAmmoDrop, byPlayer);
+    }
+}
+
+TEST_F(Kills, ShootingOneBirdEnragesEveryOther) {
+    RunState& run = game().run;
+    run.timeline = Timeline::galaFlock;
+    run.eventCount = 3;
+    run.eventTracker = MissionRecord{MissionKind::enrageGalacticons, 1};
+    for (int bird = 0; bird < 5; ++bird) place(EnemyId::galacticon);
+    shootDown(EnemyId::galacticon);
+
+    EXPECT_EQ(enemies(EnemyId::galacticon), 0);
+    EXPECT_EQ(enemies(EnemyId::ragingGalacticon), 5);
+    EXPECT_EQ(game().enemyArr.back()->hpMax, 50);
+    EXPECT_EQ(run.timeline, Timeline::galaRage);
+    EXPECT_EQ(run.eventlineNext, 500);
+    EXPECT_THAT(notices(), ElementsAre("Mission Successful +104"));
+    EXPECT_FALSE(run.eventTracker);
+}
+
+TEST_F(Notices, OneThatFindsNoFreeRowScoresButPaysNoSalvage) {
+    game().run.score = ship().salv = 0;
+    for (int notice = 0; notice < 6; ++notice) addScore(game(), 100, Notice::bonus, "Find");
+    EXPECT_EQ(game().run.score, 600);
+    EXPECT_EQ(ship().salv, 500);
+
+    waitUntil([&] { return notices().empty(); }, 140);
+    failMission(game());
+    EXPECT_THAT(notices(), ElementsAre("Mission Failed!"));
+    EXPECT_EQ(game().battle->scoreArr[0]->y, 120);
+    EXPECT_EQ(ship().salv, 500);
+}
+
+TEST_F(Notices, AStatGainFloatsWithItsOwnIcon) {
+    const double armor = ship().stats.armor;
+    addStat(game(), Stat::armor, 5);
+    EXPECT_EQ(ship().stats.armor, armor + 5);
+    EXPECT_EQ(game().effectArr.back()->clip->children().back()->currentLabel(), "armor");
+}
+
+} // namespace
+} // namespace vw
