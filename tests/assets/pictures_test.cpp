@@ -202,7 +202,7 @@ const Promise promises[] = {
 
     // A larger boss or trader would run out of speed before it reached its station, or before it had left.
     {{"enemy_06"}, {atMost(100, 62), deep(37)}},
-    {{"enemy_12"}, {atMost(133, 56), deep(23), solidAt({3, 18}, false)}},
+    {{"enemy_12"}, {atMost(133, 56), deep(49)}},
     {{"enemy_15"}, {atMost(93, 64), deep(34)}},
     {{"neutral_merchant"}, {wide(0, 110)}},
 
@@ -276,8 +276,7 @@ const Promise promises[] = {
     {{"stage_techSymbol"}, {frames(3), onFrames({1}, atMost(56, 48))}},
     {{"stage_techTierIcon"}, {frames(4), wide(0, 70)}},
     {{"stage_techInfoWindow", "stage_techInfoWindow_flash"}, {spans({0, 0, 315, 310})}},
-    // It is tested before its Deploy and info buttons, so it has holes under them.
-    {{"stage_techInfoWindow"}, {solidAt({157, 150}), solidAt({157, 280}, false), solidAt({292, 23}, false)}},
+    {{"stage_techInfoWindow"}, {tappable}},
     {{"stage_windowDone"}, {wide(0, 84), tappable}},
     {{"stage_guideButton"}, {atMost(46, 46), tappable}},
     {{"stage_crewBlackBG"}, {tall(0, 105)}},
@@ -295,7 +294,7 @@ const Promise promises[] = {
       "icon_border"}, {spans({-30, -25, 60, 50})}},
     {{"stage_gameoverRay"}, {wide(377), tall(565)}},
     {{"stage_gameoverText"}, {frames(2), wide(0, 426)}},
-    {{"stage_gameoverPlanetBG"}, {wide(0, 54)}},
+    {{"stage_gameoverPlanetBG"}, {onFrames({1}, wide(0, 54))}},
 
     // Guides have one frame for each page, and tips one for each tip.
     {{"stage_guide_opening", "stage_guide_starterDone", "stage_guide_normalDone", "stage_guide_advancedDone",

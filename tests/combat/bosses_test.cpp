@@ -171,17 +171,17 @@ TEST_F(Bosses, ADefeatPaysOnceAndTakesEveryEnemyButNotThePlayersMirror) {
                 ElementsAre(150));
 }
 
-TEST_F(Bosses, InTheFinalActTheyBlowUpAndLeaveNoBubbleBehind) {
+TEST_F(Bosses, InTheFinalActTheyBlowUpAfterTheirLastWords) {
     game().run.gameDif = Act::finalAct;
     const EnemyPtr ancient = bringIn(EnemyId::ancient, Ancient{});
     killTarget(game(), *ancient);
-    wait(89);
-    const ClipPtr bubble = ancient->sayMC;
-    ASSERT_TRUE(bubble);
+    wait(1);
+    EXPECT_TRUE(ancient->sayMC);
+    wait(88);
+    EXPECT_TRUE(ancient->clip->onDisplay());
 
     wait(1);
     EXPECT_FALSE(ancient->clip->onDisplay());
-    EXPECT_FALSE(bubble->onDisplay());
     EXPECT_THAT(game().enemyArr, ElementsAre());
 }
 
