@@ -47,16 +47,17 @@ void runUntilClosed(Game& game, HouseAds& ads, Window& window, Renderer& rendere
         runFrame(game);
         renderer.draw({&game.display, &ads.display()}, window.viewport());
         window.present();
+        renderer.tidy();
         std::this_thread::sleep_until(pacer.nextDue(std::chrono::steady_clock::now()));
     }
 }
 
 void play(Window::Mode mode) {
+    returnLargeBlocksToTheSystem();
     const std::filesystem::path data = dataFolder();
     const Library library = loadLibrary(data / "pictures");
-    PageTextures pages(library);
     Window window("Voidwake", mode);
-    Renderer renderer(pages);
+    Renderer renderer(library);
     AudioDevice sound(data / "sounds");
 
     const std::filesystem::path home = userFolder();

@@ -14,10 +14,11 @@ namespace vw {
 
 /// One picture file of the baked library: an atlas, or a single large picture.
 struct Page {
-    std::string file;  ///< Relative to the library's folder. Straight (not premultiplied) alpha.
+    std::string file;  ///< Relative to the library's folder. See page_file.h.
     std::string sheet; ///< "battle", "interface", "icons" or "own".
     int width = 0;
     int height = 0;
+    bool mipmapped = true; ///< A picture that fills the screen is never drawn small enough to need it.
 };
 
 /// A piece of a page and where it lies in its clip.
@@ -25,6 +26,7 @@ struct Sprite {
     int page = 0;
     Rect texels;
     Rect area;
+    bool opaque = false; ///< In every texel.
 };
 
 /// Where a layer or a child stands at one moment.
@@ -118,8 +120,8 @@ struct Library {
     const Font& font(Face face) const { return face == Face::basic ? basic : hobo; }
 };
 
-/// Reads the index that the baker wrote. Throws `std::runtime_error` if it is missing, damaged or was baked for
-/// other classes than this build knows.
+/// Reads the index that the baker wrote. Throws `std::runtime_error` if it is missing, damaged or was baked
+/// for other classes than this build knows.
 Library loadLibrary(const std::filesystem::path& folder);
 
 } // namespace vw

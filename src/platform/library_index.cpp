@@ -8,7 +8,7 @@ namespace vw {
 namespace {
 
 /// Raise the number when a record below changes.
-constexpr std::string_view signature = "Voidwake pictures 1\n";
+constexpr std::string_view signature = "Voidwake pictures 2\n";
 
 template <typename Record, typename Kind>
 concept Is = std::same_as<std::remove_const_t<Record>, Kind>;
@@ -17,8 +17,8 @@ concept Is = std::same_as<std::remove_const_t<Record>, Kind>;
 // clang-format off
 void fields(auto& io, Is<Rect> auto& r)      { io(r.x, r.y, r.width, r.height); }
 void fields(auto& io, Is<Matrix> auto& m)    { io(m.a, m.b, m.c, m.d, m.tx, m.ty); }
-void fields(auto& io, Is<Page> auto& p)      { io(p.file, p.sheet, p.width, p.height); }
-void fields(auto& io, Is<Sprite> auto& s)    { io(s.page, s.texels, s.area); }
+void fields(auto& io, Is<Page> auto& p)      { io(p.file, p.sheet, p.width, p.height, p.mipmapped); }
+void fields(auto& io, Is<Sprite> auto& s)    { io(s.page, s.texels, s.area, s.opaque); }
 void fields(auto& io, Is<Pose> auto& p)      { io(p.matrix, p.alpha, p.sprite); }
 void fields(auto& io, Is<Layer> auto& l)     { io(l.shownOn, l.clock, l.poses, l.additive); }
 void fields(auto& io, Is<HitShape> auto& h)  { io(h.area, h.columns, h.rows, h.cells); }

@@ -10,7 +10,7 @@
 
 namespace vw {
 
-inline constexpr const char* libraryIndexFile = "index.bin";
+inline constexpr const char* libraryIndexFile = "library.bin";
 
 std::string encodeIndex(const Library& library);
 

@@ -21,6 +21,12 @@ Tint offsetFromWhite(std::uint32_t color) {
     return {(color >> 16 & 0xff) - 255.0, (color >> 8 & 0xff) - 255.0, (color & 0xff) - 255.0};
 }
 
+bool hidesTheScreen(const Quad& quad, const Rect& box) {
+    const bool upright = quad.matrix.b == 0 && quad.matrix.c == 0;
+    return quad.sprite->opaque && quad.alpha >= 1 && !quad.additive && upright && box.contains({0, 0}) &&
+           box.contains({screenWidth, screenHeight});
+}
+
 class Collector {
 public:
     Collector(const Library& library, Scene& scene) : library_(library), scene_(scene) {}
@@ -59,11 +65,17 @@ private:
     void addSprite(int index, const Look& look, bool additive) {
         if (index < 0 || look.alpha < faintestAlpha || look.matrix.determinant() == 0) return;
         const Sprite& sprite = library_.sprites[static_cast<std::size_t>(index)];
-        if (screen.overlaps(look.matrix.enclose(sprite.area))) {
-            scene_.quads.push_back({&sprite, look.matrix, look.tint, look.alpha, additive});
-        } else {
-            scene_.offscreenPages.push_back(sprite.page);
-        }
+        const Rect box = look.matrix.enclose(sprite.area);
+        if (!screen.overlaps(box)) return scene_.unseenPages.push_back(sprite.page);
+
+        const Quad quad{&sprite, look.matrix, look.tint, look.alpha, additive};
+        if (hidesTheScreen(quad, box)) coverUp();
+        scene_.quads.push_back(quad);
+    }
+
+    void coverUp() {
+        for (const Quad& quad : scene_.quads) scene_.unseenPages.push_back(quad.sprite->page);
+        scene_.quads.clear();
     }
 
     const Library& library_;

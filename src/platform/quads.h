@@ -18,8 +18,9 @@ struct Quad {
 };
 
 struct Scene {
-    std::vector<Quad> quads;         ///< Bottom to top, without whatever is clear or off the screen.
-    std::vector<int> offscreenPages; ///< Of the sprites beyond the edges, which may soon move in.
+    std::vector<Quad> quads; ///< Bottom to top, without whatever is clear, covered up or off the screen.
+    std::vector<int>
+        unseenPages; ///< Of the sprites that are covered up or off the screen, but may soon show.
 };
 
 /// Adds what the display shows.

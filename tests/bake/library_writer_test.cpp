@@ -1,11 +1,11 @@
 #include "bake/library_writer.h"
 
 #include <gmock/gmock.h>
-#include <webp/decode.h>
 
 #include "bake/packing.h"
 #include "bake/sources.h"
 #include "platform/library_index.h"
+#include "platform/page_file.h"
 #include "support/scratch_folder.h"
 #include "svg.h"
 
@@ -41,14 +41,11 @@ protected:
     /// Red, green, blue and alpha in the page file, this many texels from a sprite's top left corner.
     std::vector<int> texel(const Library& library, int index, Point offset) const {
         const Sprite& sprite = library.sprites.at(index);
-        const std::string file = out.read(library.pages.at(sprite.page).file);
-        int width = 0;
-        const std::unique_ptr<std::uint8_t, decltype(&WebPFree)> rgba{
-            WebPDecodeRGBA(reinterpret_cast<const std::uint8_t*>(file.data()), file.size(), &width, nullptr),
-            WebPFree};
-        const auto* first = rgba.get() + 4 * static_cast<int>((sprite.texels.y + offset.y) * width +
-                                                              sprite.texels.x + offset.x);
-        return {first, first + 4};
+        const Page& page = library.pages.at(sprite.page);
+        const Point at = Point{sprite.texels.x, sprite.texels.y} + offset;
+        std::vector<std::uint8_t> upToIt(4 * static_cast<std::size_t>(at.y * page.width + at.x + 1));
+        PageReader(out / page.file).read(std::as_writable_bytes(std::span(upToIt)));
+        return {upToIt.end() - 4, upToIt.end()};
     }
 
     ScratchFolder sources;
@@ -114,8 +111,9 @@ TEST_F(LibraryWriterTest, TheGameLoadsWhatWasBaked) {
 
     const int plate = spriteOf(library["blackBG"]);
     EXPECT_EQ(library.sprites[plate].area, (Rect{-10, -10, 20, 20}));
-    EXPECT_THAT(texel(library, plate, {-2, -2}), ElementsAre(255, 0, 0, 153))
-        << "straight alpha, edges extruded";
+    EXPECT_THAT(texel(library, plate, {-2, -2}), ElementsAre(153, 0, 0, 153))
+        << "premultiplied, edges extruded";
+    EXPECT_FALSE(library.sprites[plate].opaque);
 
     const ClipClass& banner = library["stage_num"];
     const HitShape& disc = library.hitShapes.at(banner.frames[1].hitShape);
@@ -146,8 +144,9 @@ TEST_F(LibraryWriterTest, AnEditRewritesOnlyWhatItTouches) {
         sources.write("_parts.svg", svg("", cover(R"(id="first" fill="red")") +
                                                 cover("id='second' fill='" + second + "'")));
     };
-    write("openingBG", R"(clip:sheet="own" clip:frames="2" clip:resolution="12")",
-          R"(<use href="#first" clip:on="1"/> <use href="#second" clip:on="2"/>)");
+    write("openingBG", R"(clip:sheet="own" clip:frames="2" clip:resolution="0.1" clip:bleed="200")",
+          R"svg(<use href="#first" transform="scale(20)" clip:on="1"/>
+                <use href="#second" transform="scale(20)" clip:on="2"/>)svg");
     writeParts("blue");
     bake();
     const auto pagesBefore = filesIn(out);
@@ -164,7 +163,7 @@ TEST_F(LibraryWriterTest, AnEditRewritesOnlyWhatItTouches) {
         return names;
     };
     const int edited = spriteOf(library["openingBG"], 1);
-    EXPECT_THAT(texel(library, edited, {}), ElementsAre(0, 255, 0, 255));
+    EXPECT_THAT(texel(library, edited, {9, 9}), ElementsAre(0, 255, 0, 255));
     EXPECT_THAT(
         changed(pagesBefore, filesIn(out)),
         testing::UnorderedElementsAre(libraryIndexFile, library.pages[library.sprites[edited].page].file));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/display.h"
+#include "platform/page_file.h"
 #include "platform/sdl/camera.h"
 #include "platform/small_library.h"
 #include "support/scratch_folder.h"
@@ -11,8 +12,8 @@ namespace {
 constexpr Pixel black{0, 0, 0, 255};
 constexpr Pixel white{255, 255, 255, 255};
 
-Image plain(Pixel colour) {
-    Image image(16, 16);
+Image plain(Pixel colour, int side = 16) {
+    Image image(side, side);
     std::ranges::fill(image.pixels, colour);
     return image;
 }
@@ -24,10 +25,16 @@ struct RendererTest : testing::Test {
     std::optional<Camera> camera;
     Image picture;
 
+    void write(Page& page, const Image& image) const {
+        page.width = image.width;
+        page.height = image.height;
+        folder.write(page.file, encodePage(std::as_bytes(std::span(image.pixels))));
+    }
+
     void load(const Image& first, const Image& second = plain(white)) {
         library.folder = folder.path();
-        savePng(first, folder / "first.png");
-        savePng(second, folder / "second.png");
+        write(library.pages[0], first);
+        write(library.pages[1], second);
         camera.emplace(library);
     }
 
@@ -50,7 +57,7 @@ struct RendererTest : testing::Test {
 };
 
 TEST_F(RendererTest, DrawsATintedRotatedNestedClip) {
-    load(plain({100, 100, 100, 128}));
+    load(plain({50, 50, 50, 128}));
     const ClipPtr panel = add(small::panel, {100, 100});
     panel->rotation = 90;
     panel->setScale(2);
@@ -99,19 +106,68 @@ TEST_F(RendererTest, FineDetailAveragesOutInATinySprite) {
     expectColour(100, 100, {64, 64, 64, 255});
 }
 
-TEST_F(RendererTest, ALargePictureIsLoadedWhenDrawnAndLetGoWhenLongUnused) {
-    library.pages[1].width = library.pages[1].height = 4096;
+TEST_F(RendererTest, APageIsLoadedWhenDrawnAndLetGoWhenLongUnused) {
     load(plain(white));
     shoot();
-    EXPECT_FALSE(camera->pages().loaded(1));
+    EXPECT_FALSE(camera->renderer().pages().loaded(1));
 
     const ClipPtr large = add(small::blinker, {50, 50}, 2);
     for (const bool shown : {true, false, true}) {
         large->visible = shown;
-        for (int frame = 0; frame < (shown ? 1 : 6 * framesPerSecond); ++frame) shoot();
-        EXPECT_EQ(camera->pages().loaded(1), shown);
+        for (int frame = 0; frame < (shown ? 1 : 3 * framesPerSecond); ++frame) shoot();
+        EXPECT_EQ(camera->renderer().pages().loaded(1), shown);
         expectColour(50, 50, shown ? white : black);
     }
+}
+
+TEST_F(RendererTest, AnExpectedPageIsLoadedOverSeveralFramesWithAllItsMipmaps) {
+    Image page = plain(black, 1000);
+    std::fill(&page.at(0, 984), &page.at(0, 999) + page.width, white);
+    library.sprites[small::glowSprite].texels = {500, 988, 8, 8};
+    load(plain(white), page);
+
+    display.expect(small::blinker, 2);
+    shoot();
+    EXPECT_FALSE(camera->renderer().pages().loaded(1));
+    for (int frame = 0; frame < 4; ++frame) shoot();
+    EXPECT_TRUE(camera->renderer().pages().loaded(1));
+
+    add(small::blinker, {50, 50}, 2);
+    add(small::blinker, {100.25, 100.25}, 2)->setSize(0.5, 0.5);
+    shoot();
+    expectColour(50, 50, white);
+    expectColour(100, 100, white);
+}
+
+TEST_F(RendererTest, ADamagedPageIsRefused) {
+    add(small::tile, {50, 50});
+    for (const bool cutShort : {true, false}) {
+        load(plain(white));
+        std::string bytes = folder.read(library.pages[0].file);
+        cutShort ? bytes.resize(bytes.size() / 2) : void(bytes.back() ^= 1);
+        folder.write(library.pages[0].file, bytes);
+        EXPECT_THROW(shoot(), std::runtime_error);
+    }
+}
+
+TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsLoadedButNotDrawn) {
+    library.sprites[small::tileSprite].opaque = true;
+    load(plain(black));
+    add(small::blinker, {2, 50}, 2);
+    const ClipPtr cover = add(small::tile, {160, 240});
+    cover->setSize(screenWidth, screenHeight);
+    shoot();
+    EXPECT_EQ(camera->renderer().drawCalls(), 1);
+    EXPECT_TRUE(camera->renderer().pages().loaded(1));
+
+    cover->alpha = 0.5;
+    shoot();
+    expectColour(1, 50, {128, 128, 128, 255});
+
+    cover->alpha = 1;
+    cover->x += 3;
+    shoot();
+    expectColour(1, 50, white);
 }
 
 } // namespace

@@ -33,6 +33,10 @@ void fillCell(Image& page, const Box& cell, const Image& image) {
     }
 }
 
+bool isOpaque(const Image& image) {
+    return std::ranges::all_of(image.texels, [](std::uint32_t texel) { return texel >> 24 == 0xff; });
+}
+
 std::vector<Box> pageSizes(const std::vector<Placement>& placements) {
     std::vector<Box> sizes;
     for (const auto& [page, cell] : placements) {
@@ -74,7 +78,8 @@ void Atlas::layOutBundle(const Bundle& bundle, const std::vector<Entry>& entries
         const Box& cell = placements[i].box;
         fillCell(layout.pages[page].image, cell, image);
         const Rect texels = Box{cell.x + padding, cell.y + padding, image.width, image.height}.rect();
-        for (const int sprite : entries[i].sprites) layout.sprites[sprite] = {page, texels, areas_[sprite]};
+        for (const int sprite : entries[i].sprites)
+            layout.sprites[sprite] = {page, texels, areas_[sprite], isOpaque(image)};
     }
 }
 

@@ -13,6 +13,7 @@ namespace vw::bake {
 struct Bundle {
     std::string sheet;
     std::string name;
+    bool mipmapped = true;
 
     auto operator<=>(const Bundle&) const = default;
 };

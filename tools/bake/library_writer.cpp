@@ -1,27 +1,24 @@
 #include "bake/library_writer.h"
 
-#include <webp/encode.h>
-
 #include "bake/atlas.h"
 #include "bake/files.h"
 #include "bake/fonts.h"
 #include "bake/parallel.h"
 #include "platform/library_index.h"
+#include "platform/page_file.h"
 
 namespace vw::bake {
 namespace {
 
-constexpr const char* pageExtension = ".webp";
-/// From 0, the quickest to bake, to 9, the smallest.
-constexpr int compressionEffort = 3;
-/// On the `own` sheet, a sprite of this many texels is worth a page to itself.
-constexpr std::size_t largeSprite = 40'000;
+constexpr const char* pageExtension = ".page";
 
-/// Large pictures of the `own` sheet are loaded one by one, whichever classes share them.
+/// On the `own` sheet, pictures of half the screen or more are loaded one by one, whichever classes share
+/// them.
 Bundle bundleFor(const Owner& owner, const Picture& picture) {
     if (owner.sheet != "own") return {owner.sheet, owner.sheet};
-    if (picture.image.texels.size() < largeSprite) return {owner.sheet, owner.name};
-    return {owner.sheet, "large-" + digest(picture.image.bytes()).substr(0, 4)};
+    if (picture.area.width * picture.area.height < screenWidth * screenHeight / 2)
+        return {owner.sheet, owner.name};
+    return {owner.sheet, "large-" + digest(picture.image.bytes()).substr(0, 4), /*mipmapped=*/false};
 }
 
 /// Replaces an index into a part's own list with its place in the library. -1 stays.
@@ -85,43 +82,22 @@ private:
     Atlas atlas_;
 };
 
-/// Rounds so that premultiplying again gives back the same texel.
-std::uint32_t toStraightAlpha(std::uint32_t texel) {
-    const std::uint32_t alpha = texel >> 24;
-    if (alpha == 0) return 0;
-    const auto channel = [&](int shift) {
-        return std::min(255u, ((texel >> shift & 0xff) * 255 + alpha / 2) / alpha) << shift;
-    };
-    return alpha << 24 | channel(16) | channel(8) | channel(0);
-}
-
-std::string encodeWebp(Image image) {
-    std::ranges::transform(image.texels, image.texels.begin(), toStraightAlpha);
-    WebPConfig config;
-    WebPPicture picture;
-    if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, compressionEffort) ||
-        !WebPPictureInit(&picture))
-        throw std::runtime_error("libwebp does not match its headers");
-    std::string bytes;
-    picture.use_argb = 1;
-    picture.argb = image.texels.data();
-    picture.width = picture.argb_stride = image.width;
-    picture.height = image.height;
-    picture.custom_ptr = &bytes;
-    picture.writer = [](const std::uint8_t* data, std::size_t size, const WebPPicture* source) {
-        static_cast<std::string*>(source->custom_ptr)->append(reinterpret_cast<const char*>(data), size);
-        return 1;
-    };
-    if (!WebPEncode(&config, &picture)) throw std::runtime_error("cannot compress a page");
+std::vector<std::byte> toRgbaBytes(const Image& image) {
+    std::vector<std::byte> bytes;
+    bytes.reserve(image.bytes().size());
+    for (const std::uint32_t texel : image.texels) {
+        for (const int shift : {16, 8, 0, 24}) bytes.push_back(static_cast<std::byte>(texel >> shift));
+    }
     return bytes;
 }
 
-Page writePage(PageImage source, const std::filesystem::path& folder) {
-    const std::string content = digest(digest(source.image.bytes()) + std::to_string(source.image.width));
-    const Page page{source.bundle.name + '-' + content + pageExtension, source.bundle.sheet,
-                    source.image.width, source.image.height};
+Page writePage(const PageImage& source, const std::filesystem::path& folder) {
+    const auto& [bundle, image] = source;
+    const std::string content = digest(digest(image.bytes()) + std::to_string(image.width));
+    const Page page{bundle.name + '-' + content + pageExtension, bundle.sheet, image.width, image.height,
+                    bundle.mipmapped};
     if (!std::filesystem::exists(folder / page.file))
-        replaceFile(folder / page.file, encodeWebp(std::move(source.image)));
+        replaceFile(folder / page.file, encodePage(toRgbaBytes(image)));
     return page;
 }
 
@@ -134,14 +110,14 @@ Library writeLibrary(const std::vector<BakedClass>& classes, const std::filesyst
     linker.addFont(&Library::basic, basic);
     linker.addFont(&Library::hobo, hobo);
 
-    Atlas::Layout layout = linker.atlas().layOut();
+    const Atlas::Layout layout = linker.atlas().layOut();
     Library library = linker.library();
     library.folder = folder;
     library.sprites = layout.sprites;
     library.pages.resize(layout.pages.size());
     std::filesystem::create_directories(folder);
     inParallel(layout.pages.size(),
-               [&](std::size_t i) { library.pages[i] = writePage(std::move(layout.pages[i]), folder); });
+               [&](std::size_t i) { library.pages[i] = writePage(layout.pages[i], folder); });
     replaceFile(folder / libraryIndexFile, encodeIndex(library));
 
     std::set<std::string> files;

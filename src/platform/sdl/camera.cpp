@@ -10,8 +10,7 @@ constexpr int height = 2 * static_cast<int>(screenHeight);
 
 } // namespace
 
-Camera::Camera(const Library& library)
-    : pages_(library), window_("Camera", Window::Mode::offscreen), renderer_(pages_) {
+Camera::Camera(const Library& library) : window_("Camera", Window::Mode::offscreen), renderer_(library) {
     GLuint film = 0;
     glGenRenderbuffers(1, &film);
     glBindRenderbuffer(GL_RENDERBUFFER, film);
@@ -29,6 +28,7 @@ Image Camera::shoot(std::initializer_list<Display*> displays) {
 
     Image image(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    renderer_.tidy();
     // GL counts rows from the bottom.
     for (int y = 0; y < height / 2; ++y) {
         std::swap_ranges(&image.at(0, y), &image.at(0, y) + width, &image.at(0, height - 1 - y));

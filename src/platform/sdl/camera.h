@@ -13,10 +13,8 @@ public:
     Image shoot(std::initializer_list<Display*> displays);
 
     const Renderer& renderer() const { return renderer_; }
-    const PageTextures& pages() const { return pages_; }
 
 private:
-    PageTextures pages_;
     Window window_;
     Renderer renderer_;
 };

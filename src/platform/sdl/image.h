@@ -21,6 +21,13 @@ struct Image {
     Image() = default;
     Image(int columns, int rows) : width(columns), height(rows), pixels(indexOf(0, rows)) {}
 
+    /// Keeps the memory, and whatever lies in it.
+    void resize(int columns, int rows) {
+        width = columns;
+        height = rows;
+        pixels.resize(indexOf(0, rows));
+    }
+
     Pixel& at(int x, int y) { return pixels[indexOf(x, y)]; }
     const Pixel& at(int x, int y) const { return pixels[indexOf(x, y)]; }
 
@@ -28,13 +35,10 @@ private:
     std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y * width + x); }
 };
 
-/// Reads a PNG or WebP file and multiplies its colours by their alpha. Throws `std::runtime_error`.
-Image loadPremultiplied(const std::filesystem::path& file);
-
 /// Throws `std::runtime_error`.
 void savePng(const Image& image, const std::filesystem::path& file);
 
-/// The next level of a mipmap: half the width and height, rounded down.
-Image halve(const Image& image);
+/// Turns an image of even width and height into the next level of its mipmap.
+void halve(Image& image);
 
 } // namespace vw

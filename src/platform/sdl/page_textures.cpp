@@ -1,117 +1,71 @@
 #include "platform/sdl/page_textures.h"
 
-#include <chrono>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include <algorithm>
+#include <limits>
 
 namespace vw {
 namespace {
 
-/// Down to an eighth; any smaller and neighbours in an atlas would run into each other.
-constexpr int mipmapLevels = 4;
-constexpr int ownTexelBudget = 3'500'000;
-/// However tight the budget, a page outlasts its last use by this many frames.
-constexpr int graceFrames = 5 * framesPerSecond;
-
-/// Left to itself, glibc learns from the first large block that is freed to keep the later ones.
-void returnLargeBlocksToTheSystem() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
-}
-
-bool isAtlas(const Page& page) {
-    return page.sheet != "own";
-}
-
-std::vector<Image> loadMipmap(const std::filesystem::path& file) {
-    std::vector<Image> levels;
-    levels.push_back(loadPremultiplied(file));
-    while (levels.size() < mipmapLevels && levels.back().pixels.size() > 1)
-        levels.push_back(halve(levels.back()));
-    return levels;
-}
+constexpr int framesKeptIfDrawn = 2 * framesPerSecond;
+constexpr int framesKeptIfExpected = 6 * framesPerSecond;
+/// Two or three milliseconds' work, which loads a sky in four frames.
+constexpr int texelsAheadPerFrame = 250'000;
 
 } // namespace
 
 PageTextures::PageTextures(const Library& library) : folder_(library.folder) {
-    returnLargeBlocksToTheSystem();
-    for (const Page& each : library.pages) entries_.push_back({.page = &each, .wanted = isAtlas(each)});
-    decodeNextWanted();
+    constexpr auto forGood = std::numeric_limits<std::int64_t>::max();
+    for (const Page& each : library.pages) {
+        entries_.push_back({.page = &each, .keptUntil = each.sheet == "battle" ? forGood : 0});
+    }
 }
 
 void PageTextures::expect(int page) {
-    Entry& entry = entries_[static_cast<std::size_t>(page)];
-    entry.wanted = true;
-    entry.lastUsed = frame_;
-}
-
-void PageTextures::need(int page) {
-    expect(page);
-    startDecoding(entries_[static_cast<std::size_t>(page)]);
+    keep(page, framesKeptIfExpected);
 }
 
 GLuint PageTextures::texture(int page) {
-    Entry& entry = entries_[static_cast<std::size_t>(page)];
-    if (!entry.texture) upload(entry);
+    Entry& entry = keep(page, framesKeptIfDrawn);
+    while (!entry.loaded()) loadBand(entry);
     return entry.texture;
 }
 
 void PageTextures::tidy() {
-    keepToBudget();
-    for (Entry& entry : entries_) {
-        if (entry.decoding.valid() &&
-            entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            upload(entry);
-        }
-    }
-    decodeNextWanted();
     ++frame_;
+    releaseUnwanted();
+    loadAhead();
 }
 
-void PageTextures::startDecoding(Entry& entry) {
-    if (entry.texture || entry.decoding.valid()) return;
-    entry.decoding = std::async(std::launch::async, loadMipmap, folder_ / entry.page->file);
+PageTextures::Entry& PageTextures::keep(int page, int frames) {
+    Entry& entry = entries_[static_cast<std::size_t>(page)];
+    entry.keptUntil = std::max(entry.keptUntil, frame_ + frames);
+    return entry;
 }
 
-/// One at a time, since a page takes twice its memory until it is uploaded. The one asked for last goes
-/// first.
-void PageTextures::decodeNextWanted() {
-    Entry* next = nullptr;
+/// Returns the number of texels loaded.
+int PageTextures::loadBand(Entry& entry) {
+    if (entry.texture == 0) {
+        glGenTextures(1, &entry.texture);
+        entry.upload = std::make_unique<PageUpload>(entry.texture, *entry.page, folder_);
+    }
+    const int texels = entry.upload->moveBand();
+    if (entry.upload->done()) entry.upload.reset();
+    return texels;
+}
+
+void PageTextures::loadAhead() {
+    int allowance = texelsAheadPerFrame;
     for (Entry& entry : entries_) {
-        if (entry.decoding.valid()) return;
-        if (entry.wanted && !entry.texture && (!next || entry.lastUsed > next->lastUsed)) next = &entry;
+        while (allowance > 0 && frame_ < entry.keptUntil && !entry.loaded()) allowance -= loadBand(entry);
     }
-    if (next) startDecoding(*next);
 }
 
-void PageTextures::upload(Entry& entry) {
-    const Mipmap levels = entry.decoding.get();
-    glGenTextures(1, &entry.texture);
-    glBindTexture(GL_TEXTURE_2D, entry.texture);
-    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, levels[0].width,
-                   levels[0].height);
-    for (GLint level = 0; const Image& image : levels) {
-        glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        image.pixels.data());
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
-
-void PageTextures::keepToBudget() {
-    int texels = 0;
-    Entry* stalest = nullptr;
+void PageTextures::releaseUnwanted() {
     for (Entry& entry : entries_) {
-        if (!entry.texture || isAtlas(*entry.page)) continue;
-        texels += entry.page->width * entry.page->height;
-        if (!stalest || entry.lastUsed < stalest->lastUsed) stalest = &entry;
+        if (entry.texture == 0 || frame_ < entry.keptUntil) continue;
+        glDeleteTextures(1, &entry.texture);
+        entry = {.page = entry.page};
     }
-    if (texels <= ownTexelBudget || frame_ - stalest->lastUsed <= graceFrames) return;
-    glDeleteTextures(1, &stalest->texture);
-    *stalest = {.page = stalest->page};
 }
 
 } // namespace vw

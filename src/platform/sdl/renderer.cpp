@@ -29,7 +29,7 @@ void fillBuffer(GLenum target, const std::vector<Item>& items, GLenum usage) {
 
 } // namespace
 
-Renderer::Renderer(PageTextures& pages) : pages_(pages) {
+Renderer::Renderer(const Library& library) : pages_(library) {
     bindNewBuffer(GL_ARRAY_BUFFER);
     bindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
     useSpriteShader();
@@ -38,14 +38,13 @@ Renderer::Renderer(PageTextures& pages) : pages_(pages) {
 
 void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewport) {
     scene_.quads.clear();
-    scene_.offscreenPages.clear();
+    scene_.unseenPages.clear();
     for (Display* display : displays) {
         collectQuads(*display, scene_);
         for (const int page : display->takeExpectedPages()) pages_.expect(page);
     }
-    for (const int page : scene_.offscreenPages) pages_.expect(page);
+    for (const int page : scene_.unseenPages) pages_.expect(page);
     const std::span batches = batches_.sort(scene_.quads);
-    for (const Batches::Batch& batch : batches) pages_.need(batch.page);
     uploadVertices(batches);
 
     glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
@@ -60,7 +59,6 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
         firstIndex += indices;
     }
     drawCalls_ = static_cast<int>(batches.size());
-    pages_.tidy();
 }
 
 void Renderer::uploadVertices(std::span<const Batches::Batch> batches) {

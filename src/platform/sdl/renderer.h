@@ -14,11 +14,15 @@ namespace vw {
 /// GL context that is current when it is made, and what it makes there dies with that context.
 class Renderer {
 public:
-    explicit Renderer(PageTextures& pages);
+    explicit Renderer(const Library& library);
 
     /// Clears the framebuffer and draws the displays, bottom to top, stretched over `viewport` (in pixels).
     void draw(std::initializer_list<Display*> displays, const Rect& viewport);
 
+    /// Call once a frame, after it is presented: loads some of what the next ones will need.
+    void tidy() { pages_.tidy(); }
+
+    const PageTextures& pages() const { return pages_; }
     /// In the last frame.
     int drawCalls() const { return drawCalls_; }
 
@@ -27,7 +31,7 @@ private:
     void addVertices(const Quad& quad, const Page& page);
     void growIndices(std::size_t quadCount);
 
-    PageTextures& pages_;
+    PageTextures pages_;
     Scene scene_;
     Batches batches_;
     std::vector<Vertex> vertices_;

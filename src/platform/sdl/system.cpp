@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <memory>
 #include <string>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/report.h"
 #include "platform/settings.h"
@@ -29,6 +32,13 @@ std::filesystem::path dataFolder() {
     return std::filesystem::is_directory(installed, error)
                ? installed
                : (program / VOIDWAKE_BUILT_DATA).lexically_normal();
+}
+
+// Left to itself, glibc learns from the first large block that is freed to keep the later ones.
+void returnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 void SystemBrowser::open(std::string_view address) {

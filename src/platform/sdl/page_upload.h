@@ -1,0 +1,31 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include "platform/library.h"
+#include "platform/page_file.h"
+#include "platform/sdl/image.h"
+
+namespace vw {
+
+/// A page on its way from its file into a texture. It goes a band of rows at a time, so the work can be
+/// spread over frames and the page is never in memory twice.
+class PageUpload {
+public:
+    /// Gives the texture, which must be new, room for the page.
+    PageUpload(GLuint texture, const Page& page, const std::filesystem::path& folder);
+
+    /// Returns the number of texels that it moved. Throws `std::runtime_error` if the file is missing or
+    /// damaged.
+    int moveBand();
+    bool done() const { return nextRow_ == page_.height; }
+
+private:
+    GLuint texture_;
+    const Page& page_;
+    PageReader reader_;
+    Image band_;
+    int nextRow_ = 0;
+};
+
+} // namespace vw
