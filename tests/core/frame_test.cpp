@@ -2,6 +2,7 @@
 #include "state/flow.h"
 #include "state/sound.h"
 #include "support/game_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace vw {
 namespace {
@@ -44,6 +45,22 @@ TEST_F(FrameLoop, KeepsOneAtmosphereGoingWithAnOverlap) {
     // The recorded sound lasts 20 seconds.
     EXPECT_EQ(waitUntil([&] { return audio.count("Basic_Atmosphere") == 1; }), 600 - 18);
     EXPECT_EQ(waitUntil([&] { return audio.count("Basic_Atmosphere") == 2; }), 600 - 18);
+}
+
+TEST_F(FrameLoop, AnAtmosphereTooShortToOverlapRestartsAtItsEnd) {
+    const ScratchFolder sounds;
+    std::filesystem::copy(VOIDWAKE_DATA_DIR "/sounds/Basic_Click.ogg", sounds / "Basic_Atmosphere.ogg");
+    audio = RecordingAudio{sounds.path()};
+    launchInto(GameStage::menu);
+    EXPECT_NEAR(waitUntil([&] { return audio.count("Basic_Atmosphere") == 2; }),
+                audio.lengthMs("Basic_Atmosphere") * framesPerSecond / 1000, 1);
+}
+
+TEST_F(FrameLoop, APooledUnitLosesItsHandler) {
+    const EnemyPtr unit = createGalacticon(launchIntoEmptyBattle());
+    game().display.attachHandler(*unit->clip, [] { FAIL() << "the handler ran in the pool"; });
+    storeTarget(game(), *unit);
+    wait(1);
 }
 
 TEST_F(FrameLoop, ACrowdBringsPressureWhichOnlyABossKeepsUp) {

@@ -2,6 +2,7 @@
 #include "combat/hazards.h"
 #include "combat/rewards.h"
 #include "drawing/effects.h"
+#include "drawing/panels.h"
 #include "screens/screens.h"
 #include "screens/taps.h"
 #include "state/flow.h"
@@ -108,8 +109,26 @@ TEST_F(ScreenSwitching, FinishActsOnce) {
     EXPECT_EQ(ads.shown, 1);
 }
 
+TEST_F(ScreenSwitching, TheMousePressesButtonsOnlyInTheDesktopBuild) {
+    for (const bool dis : {false, true}) {
+        launchInto(GameStage::storyIntro, {.dis = dis});
+        handleInput(game(), MousePress{pointOn(*liveButtons("skip").at(0))});
+        EXPECT_EQ(game().moveToStage.has_value(), dis);
+    }
+}
+
+TEST_F(ScreenSwitching, TheTestBuildOpensInABattleOnAFreshProfile) {
+    launch().gameCache.starium = 50;
+    shutDown(game());
+    launch({.test = true});
+    EXPECT_EQ(game().gameStage, GameStage::battle);
+    EXPECT_EQ(storage.stored["starium"], 0);
+    EXPECT_EQ(storage.stored["techUnlocked"].size(), 7u);
+}
+
 TEST_F(ScreenSwitching, AGuideOpensOnceAndTakesNoTapsAsItCloses) {
     launchInto(GameStage::menu);
+    createGuide(game(), Guide::trader, 270); // A page that is still waiting keeps no other from opening.
     openGuide(game(), Guide::credits);
     openGuide(game(), Guide::credits);
     wait(45);
