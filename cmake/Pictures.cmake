@@ -7,9 +7,9 @@ file(GLOB_RECURSE picture_sources CONFIGURE_DEPENDS ${picture_folder}/*.svg)
 # Changes when a source is deleted, which no remaining file would show.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/picture_sources.txt CONTENT "${picture_sources}")
 
-add_custom_command(OUTPUT ${VOIDWAKE_DATA_DIR}/pictures/library.bin
+add_custom_command(OUTPUT ${VOIDWAKE_DATA_DIR}/pictures/library.idx
     COMMAND bake library ${picture_folder} ${VOIDWAKE_DATA_DIR}/pictures --cache ${PROJECT_BINARY_DIR}/picture_cache
     DEPENDS bake ${picture_sources} ${picture_folder}/classes.txt ${PROJECT_BINARY_DIR}/picture_sources.txt
     COMMENT "Baking the pictures"
     USES_TERMINAL VERBATIM)
-add_custom_target(pictures ALL DEPENDS ${VOIDWAKE_DATA_DIR}/pictures/library.bin)
+add_custom_target(pictures ALL DEPENDS ${VOIDWAKE_DATA_DIR}/pictures/library.idx)

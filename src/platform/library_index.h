@@ -10,7 +10,7 @@
 
 namespace vw {
 
-inline constexpr const char* libraryIndexFile = "library.bin";
+inline constexpr const char* libraryIndexFile = "library.idx";
 
 std::string encodeIndex(const Library& library);
 

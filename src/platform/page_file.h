@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -8,22 +7,24 @@
 #include <string>
 #include <vector>
 
-// The file that holds a page's texels: premultiplied red, green, blue and alpha bytes, row by row from the
-// top, as one Zstandard stream. That is half as large again as a lossless picture format, but it unpacks ten
-// times as fast, a few rows at a time, into just what the graphics driver takes.
+#include "platform/pixel.h"
+
+// The file that holds a page's premultiplied texels: row by row from the top, each as its difference from the
+// one above, in one Zstandard stream. That is a little larger than a lossless picture format, but it unpacks
+// several times as fast, and a few rows at a time.
 
 struct ZSTD_DCtx_s;
 
 namespace vw {
 
-std::string encodePage(std::span<const std::byte> texels);
+std::string encodePage(std::vector<Pixel> texels, int width);
 
 class PageReader {
 public:
-    explicit PageReader(const std::filesystem::path& file);
+    PageReader(const std::filesystem::path& file, int width);
 
-    /// Fills `texels` with the next ones. Throws `std::runtime_error` if the file is missing or damaged.
-    void read(std::span<std::byte> texels);
+    /// Fills `texels` with the next rows. Throws `std::runtime_error` if the file is missing or damaged.
+    void read(std::span<Pixel> texels);
 
 private:
     struct Closer {
@@ -31,11 +32,13 @@ private:
     };
 
     [[noreturn]] void fail() const;
+    void unpack(std::span<std::byte> bytes);
     void readAhead();
 
     std::filesystem::path path_;
     std::ifstream file_;
     std::unique_ptr<ZSTD_DCtx_s, Closer> decoder_;
+    std::vector<Pixel> lastRow_;
     std::vector<char> buffer_;
     std::span<const char> unread_; ///< The part of the buffer that the decoder has yet to take.
 };

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "platform/display.h"
-#include "platform/library.h"
+#include "platform/library_index.h"
 
 namespace vw {
 namespace {
@@ -347,7 +347,7 @@ TEST(Pictures, OnlyTheSevenThatPlayOnceAreLabelledForRemoval) {
 }
 
 TEST(Pictures, TakeAtMostTwentyMebibytes) {
-    std::uintmax_t bytes = std::filesystem::file_size(library().folder / "index.bin");
+    std::uintmax_t bytes = std::filesystem::file_size(library().folder / libraryIndexFile);
     for (const Page& page : library().pages)
         bytes += std::filesystem::file_size(library().folder / page.file);
     EXPECT_LE(bytes, 20 << 20);

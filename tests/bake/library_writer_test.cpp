@@ -43,9 +43,10 @@ protected:
         const Sprite& sprite = library.sprites.at(index);
         const Page& page = library.pages.at(sprite.page);
         const Point at = Point{sprite.texels.x, sprite.texels.y} + offset;
-        std::vector<std::uint8_t> upToIt(4 * static_cast<std::size_t>(at.y * page.width + at.x + 1));
-        PageReader(out / page.file).read(std::as_writable_bytes(std::span(upToIt)));
-        return {upToIt.end() - 4, upToIt.end()};
+        std::vector<Pixel> texels(static_cast<std::size_t>(page.width * page.height));
+        PageReader(out / page.file, page.width).read(texels);
+        const Pixel found = texels.at(static_cast<std::size_t>(at.y * page.width + at.x));
+        return {found.red, found.green, found.blue, found.alpha};
     }
 
     ScratchFolder sources;

@@ -19,7 +19,7 @@ inline Library library() {
     const Rect body{-10, -5, 20, 10};
     const Rect texels{4, 4, 8, 8};
     Library library;
-    library.pages = {{"first.page", "battle", 16, 16}, {"second.page", "own", 16, 16}};
+    library.pages = {{"first.texels", "battle", 16, 16}, {"second.texels", "own", 16, 16}};
     library.sprites = {{0, texels, body}, {1, texels, body}, {0, texels, {0, -0.75, 0.25, 0.75}}};
     library.hitShapes = {{.area = body, .columns = 2, .rows = 1, .cells = {true, false}}};
 

@@ -28,7 +28,7 @@ struct RendererTest : testing::Test {
     void write(Page& page, const Image& image) const {
         page.width = image.width;
         page.height = image.height;
-        folder.write(page.file, encodePage(std::as_bytes(std::span(image.pixels))));
+        folder.write(page.file, encodePage(image.pixels, image.width));
     }
 
     void load(const Image& first, const Image& second = plain(white)) {

@@ -10,7 +10,7 @@
 namespace vw::bake {
 namespace {
 
-constexpr const char* pageExtension = ".page";
+constexpr const char* pageExtension = ".texels";
 
 /// On the `own` sheet, pictures of half the screen or more are loaded one by one, whichever classes share
 /// them.
@@ -82,13 +82,13 @@ private:
     Atlas atlas_;
 };
 
-std::vector<std::byte> toRgbaBytes(const Image& image) {
-    std::vector<std::byte> bytes;
-    bytes.reserve(image.bytes().size());
-    for (const std::uint32_t texel : image.texels) {
-        for (const int shift : {16, 8, 0, 24}) bytes.push_back(static_cast<std::byte>(texel >> shift));
-    }
-    return bytes;
+std::vector<Pixel> toPixels(const Image& image) {
+    std::vector<Pixel> pixels(image.texels.size());
+    std::ranges::transform(image.texels, pixels.begin(), [](std::uint32_t texel) {
+        const auto channel = [texel](int shift) { return static_cast<std::uint8_t>(texel >> shift); };
+        return Pixel{channel(16), channel(8), channel(0), channel(24)};
+    });
+    return pixels;
 }
 
 Page writePage(const PageImage& source, const std::filesystem::path& folder) {
@@ -97,7 +97,7 @@ Page writePage(const PageImage& source, const std::filesystem::path& folder) {
     const Page page{bundle.name + '-' + content + pageExtension, bundle.sheet, image.width, image.height,
                     bundle.mipmapped};
     if (!std::filesystem::exists(folder / page.file))
-        replaceFile(folder / page.file, encodePage(toRgbaBytes(image)));
+        replaceFile(folder / page.file, encodePage(toPixels(image), image.width));
     return page;
 }
 

@@ -1,17 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <vector>
 
-namespace vw {
+#include "platform/pixel.h"
 
-struct Pixel {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-    std::uint8_t alpha = 0;
-};
+namespace vw {
 
 struct Image {
     int width = 0;

@@ -17,7 +17,7 @@ int levelsOf(const Page& page) {
 } // namespace
 
 PageUpload::PageUpload(GLuint texture, const Page& page, const std::filesystem::path& folder)
-    : texture_(texture), page_(page), reader_(folder / page.file) {
+    : texture_(texture), page_(page), reader_(folder / page.file, page.width) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexStorage2D(GL_TEXTURE_2D, levelsOf(page), GL_RGBA8, page.width, page.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -29,7 +29,7 @@ PageUpload::PageUpload(GLuint texture, const Page& page, const std::filesystem::
 int PageUpload::moveBand() {
     const int rows = std::min(bandRows, page_.height - nextRow_);
     band_.resize(page_.width, rows);
-    reader_.read(std::as_writable_bytes(std::span(band_.pixels)));
+    reader_.read(band_.pixels);
 
     glBindTexture(GL_TEXTURE_2D, texture_);
     for (int level = 0; level < levelsOf(page_); ++level) {
