@@ -55,9 +55,7 @@ const CannonEntry cannons[] = {
      .model = ClipName{"base_cannon_16"}, .icon = ClipName{"bonus_weapon_ray"},
      .missile = MissileId::smiteRay, .reload = 80, .sequence = 0, .repeatFire = 15, .cost = 8},
 };
-// clang-format on
 
-// clang-format off
 const CannonSetEntry cannonSets[] = {
     {.id = CannonSetId::lightning, .label = CannonId::photonCannon, .cannon = CannonId::lightningGun,
      .slots = {0, 1, 2, 3, 4}},

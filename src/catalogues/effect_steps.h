@@ -46,9 +46,17 @@ struct FadeStep {
     double spin = 0;   ///< The most degrees per frame that it may turn, either way.
 };
 
-/// What the end of an enemy or a bonus shows: the effects in order, then the fading copy.
+/// Splinters, at half the dead thing's scale, that tumble away from all over it.
+struct ShardsStep {
+    ClipName clip;
+    int count = 0; ///< The fewest; there are up to half as many again.
+    EffectCurve curve{};
+};
+
+/// What the end of an enemy or a bonus shows: the effects in order, the shards, then the fading copy.
 struct DeathProgram {
     EffectSteps effects{};
+    std::optional<ShardsStep> shards{};
     std::optional<FadeStep> fade{};
 };
 

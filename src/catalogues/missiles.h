@@ -83,8 +83,8 @@ struct MissileEntry {
     bool penetrating = false;
     std::optional<Splits> splits{};
     std::optional<double> chain{}; ///< Percent chance that a player's hit starts chain lightning.
-    std::optional<double>
-        instantHit{};      ///< Marks a beam: the side in pixels of the probe that finds its target.
+    /// Marks a beam: the side in pixels of the probe that finds its target.
+    std::optional<double> instantHit{};
     bool streight = false; ///< The beam keeps its firing direction and sounds once per burst.
     SoundChoice soundShoot{};
     SoundChoice soundHit{};

@@ -217,9 +217,7 @@ const SquadEntry squads[] = {
      .squad = {flies(light, 60, 280, {0, -0.5}, {0, -0.5}), wait(5),
                flies(light, 260, 280, {0, -0.5}, {0, -0.5})}},
 };
-// clang-format on
 
-// clang-format off
 const SquadGroupEntry groups[] = {
     {.id = SquadGroupId::garrison, .squads = {SquadId::garrison}},
     {.id = SquadGroupId::phalanx, .squads = {SquadId::phalanx}},

@@ -71,8 +71,8 @@ struct SquadUnit {
 
     std::variant<SquadTier, EnemyId> kind{};
     double x = 0;
-    std::optional<double>
-        y{};            ///< Pixels below the screen's middle. Without it, the squad's one random height.
+    /// Pixels below the screen's middle. Without it, the squad's one random height.
+    std::optional<double> y{};
     Point move{};       ///< Pixels per frame.
     Point changeMove{}; ///< Added to `move` every frame.
     bool stops = false; ///< A speed that would change its sign stays at 0.

@@ -80,8 +80,8 @@ constexpr TechEntry tech[] = {
 
     {.id = deflectorV33, .name = "Deflector V-33", .sub = earthForce,
      .model = ClipName{"icon_misc_01"}, .cost = 30,
-     .info = "Gives a chance equal to 25% of your Armor to reflect all incoming missiles when hit.\nLasts "
-             "3 seconds."},
+     .info = "Gives a chance equal to 25% of your Armor to reflect all incoming missiles when hit.\n"
+             "Lasts 3 seconds."},
 
     {.id = heavyChainsAdjustment, .name = "Heavy Chains Adjustment", .sub = damageTraders,
      .model = ClipName{"icon_booster_05"}, .cost = 30, .stats = {.damage = 50, .fireP = -30},
@@ -160,14 +160,14 @@ constexpr TechEntry tech[] = {
 
     {.id = nuclearEmbroidery, .name = "Nuclear-Embroidery", .sub = earthForce,
      .model = ClipName{"icon_armor_21"}, .grade = rareGrade, .cost = 300, .stats = {.damageP = 70},
-     .info = "Infuse your missiles with nuclear properties. Increases Damage Points gained from gear by "
-             "75%."},
+     .info = "Infuse your missiles with nuclear properties. "
+             "Increases Damage Points gained from gear by 75%."},
 
     {.id = thunderousZ, .name = "Thunderous Z", .sub = earthForce,
      .model = ClipName{"icon_armor_18"}, .grade = rareGrade, .cost = 300,
      .stats = {.armorP = 50, .regenP = 50},
-     .info = "Upgrades your defensive capabilities. Increasing Armor and Repair Points gained from gear by "
-             "55%."},
+     .info = "Upgrades your defensive capabilities. "
+             "Increasing Armor and Repair Points gained from gear by 55%."},
 
     {.id = thermalHeart, .name = "Thermal Heart", .sub = damageTraders,
      .model = ClipName{"icon_core_12"}, .grade = rareGrade, .cost = 300,

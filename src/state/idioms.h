@@ -26,6 +26,11 @@ inline bool runsOut(std::optional<int>& frames) {
     return true;
 }
 
+/// The same for a clock that is off, and stands still, at 0 and below.
+inline bool runsOutIfSet(int& frames) {
+    return frames > 0 && runsOut(frames);
+}
+
 /// Counts one frame off, stopping at 0.
 inline void countDown(int& frames) {
     if (frames > 0) --frames;

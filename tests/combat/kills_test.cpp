@@ -116,6 +116,28 @@ TEST_F(Kills, ShootingOneBirdEnragesEveryOther) {
     EXPECT_FALSE(run.eventTracker);
 }
 
+TEST_F(Kills, ShardsTumbleAwayFromAllOverTheDead) {
+    const DeathProgram shatter{.shards = ShardsStep{"base_missile_04", 8, {0, 0.1, 0}}};
+    Clip& dead = *place(EnemyId::warrior)->clip;
+    dead.scaleX = -2;
+
+    std::set<std::size_t> counts;
+    for (int death = 0; death < 20; ++death) {
+        game().effectArr.clear();
+        createOnDeathEffects(game(), shatter, std::nullopt, dead, {});
+        counts.insert(game().effectArr.size());
+    }
+    EXPECT_GT(counts.size(), 1);
+    EXPECT_THAT(counts, testing::Each(testing::AllOf(testing::Ge(8), testing::Le(12))));
+
+    for (const EffectPtr& shard : game().effectArr) {
+        EXPECT_EQ(shard->clip->scaleX, 1);
+        EXPECT_NE(shard->clip->position(), dead.position());
+        EXPECT_NEAR(shard->clip->x, dead.x, dead.width() / 2);
+        EXPECT_NE(shard->move, Point{});
+    }
+}
+
 TEST_F(Notices, OneThatFindsNoFreeRowScoresButPaysNoSalvage) {
     game().run.score = ship().salv = 0;
     for (int notice = 0; notice < 6; ++notice) addScore(game(), 100, Notice::bonus, "Find");

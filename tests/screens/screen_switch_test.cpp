@@ -20,6 +20,7 @@ TEST_F(ScreenSwitching, TheSplashLeadsToTheStoryUntilABattleHasBegun) {
 
     press("skip");
     EXPECT_TRUE(liveButtons("skip").empty());
+    EXPECT_EQ(game().hudLayer.children().back(), game().effectArr.back()->clip) << "covers the bubbles too";
     EXPECT_EQ(waitUntil([&] { return game().gameStage == GameStage::battle; }), 90);
 
     launch();

@@ -1,5 +1,7 @@
 #include "combat/enemies/kills.h"
 
+#include <cmath>
+
 #include "combat/bosses/boss.h"
 #include "combat/enemies/loot.h"
 #include "combat/enemies/spawn.h"
@@ -59,6 +61,19 @@ void enrageFlock(Game& game, const EnemyUnit& victim) {
     if (run.gameDif == Act::starterAct) say(game, CrewTalkId::galaRage);
 }
 
+void scatterShards(Game& game, const ShardsStep& shards, const Clip& target) {
+    Random& random = game.random;
+    for (int made = 0; made < shards.count * random.between(1, 1.5); ++made) {
+        const Point offset{random.spread(target.width() / 2), random.spread(target.height() / 2)};
+        const EffectPtr shard = createEffect(game, game.shipLayer, target.position() + offset,
+                                             std::abs(target.scaleX) / 2, shards.clip, shards.curve);
+        showRandomFrame(game, *shard->clip);
+        shard->move = randomOffset(game, 1.8);
+        shard->rotating = random.spread(20);
+        shard->rotatingMatched = true;
+    }
+}
+
 void leaveFadingCopy(Game& game, const FadeStep& fade, ClipName model, const Clip& target, Point move) {
     const EffectPtr copy =
         createEffect(game, game.missileLayer, target.position(), 1, model, {-fade.shrink, fade.fade, 0});
@@ -104,6 +119,7 @@ void createOnDeathEffects(Game& game, const DeathProgram& onDeath, std::optional
             createEffect(game, game.overlayLayer, target.position(), step.scale, step.clip, step.curve);
         turnAtRandom(game, *effect->clip);
     }
+    if (onDeath.shards) scatterShards(game, *onDeath.shards, target);
     if (onDeath.fade && model) leaveFadingCopy(game, *onDeath.fade, *model, target, move);
 }
 

@@ -180,7 +180,7 @@ void switchCannons(Game& game, int tourDelay) {
 
 void stepCannons(Game& game) {
     PlayerShip& ship = *game.ship;
-    if (ship.fireIn > 0 && runsOut(ship.fireIn)) ship.fire = true;
+    if (runsOutIfSet(ship.fireIn)) ship.fire = true;
     for (std::optional<ShipCannon>& cannon : ship.cannons) {
         if (cannon) stepCannon(game, ship, *cannon);
     }

@@ -105,7 +105,7 @@ void updateEffectBar(Game& game) {
 
 void rechargeAbility(Game& game) {
     ItemSlot& slot = game.ship->hud->abiBG;
-    if (!slot.clip->visible || slot.cd <= 0 || !runsOut(slot.cd)) return;
+    if (!slot.clip->visible || !runsOutIfSet(slot.cd)) return;
     slot.clip->gotoAndStop(ItemSlot::readyFrame);
     updateEffectBar(game);
     createEffect(game, game.hudLayer, slot.clip->position(), 0.1, "wave_05", {0.2, 0.2, 0});

@@ -68,7 +68,7 @@ void releaseCarrier(Game& game) {
 void stepPassersBy(Game& game) {
     RunState& run = game.run;
     if (isOneOf(run.timeline, Timeline::tour, Timeline::vortexStorm, Timeline::traderVisit)) return;
-    if (run.nextTiny > 0 && runsOut(run.nextTiny)) releasePlanet(game);
+    if (runsOutIfSet(run.nextTiny)) releasePlanet(game);
     if (runsOut(run.nextMeteor)) releaseCarrier(game);
 }
 

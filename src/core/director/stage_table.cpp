@@ -6,7 +6,7 @@
 #include "core/director/hazard_stages.h"
 #include "core/director/run_complete.h"
 #include "core/director/tour.h"
-#include "core/director/trader_start.h"
+#include "core/director/trader.h"
 #include "core/director/waves.h"
 #include "state/sound.h"
 

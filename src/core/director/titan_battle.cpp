@@ -13,10 +13,11 @@ void stepTitanBattle(Game& game) {
     using enum BossTalkId;
     constexpr ByAct<BossTalkId> greetings{titanEasyIn, titanNormalIn, titanHardIn, titanFinalIn};
     constexpr ByAct<int> firstSummons{480, 580, 680, 780};
+    constexpr int fighting = 2;
 
     RunState& run = game.run;
     if (!runsOut(run.timelineCount)) return;
-    run.timelinePhase = 2;
+    run.timelinePhase = fighting;
 
     Titan fight;
     fight.count2 = firstSummons[run.gameDif];

@@ -70,8 +70,7 @@ void flashCosmic(Game& game) {
     playOneOf(game, thunderSounds, scale / 10 + cosmic->alpha / 3);
 }
 
-/// Counts and announces the next stage. Null if a talk or a warp comes first, which leaves the count as it
-/// is.
+/// Counts and announces the next stage. Null, and not counted, if a talk or a warp comes first.
 const StageKind* announceStage(Game& game) {
     RunState& run = game.run;
     if (!game.gameCache.toured) {

@@ -52,8 +52,8 @@ SquadId drawSquad(Game& game, std::vector<SquadId>& pool) {
     return drawn;
 }
 
-/// Squads come in bursts: two or three early, then one late. `progress` is the squad's place in the wave, 0
-/// to 1.
+/// Squads come in bursts: two or three early, then one late.
+/// `progress` is the squad's place in the wave, 0 to 1.
 int startDelay(Game& game, double progress) {
     RunState& run = game.run;
     const int spread = 1600 + 100 * run.eventCount;
@@ -125,8 +125,7 @@ void startRandomSquadWave(Game& game) {
 
 void stepHazardTicker(Game& game) {
     RunState& run = game.run;
-    if (run.timeline != Timeline::squadWave || run.timelineCount2 <= 0 || !runsOut(run.timelineCount2))
-        return;
+    if (run.timeline != Timeline::squadWave || !runsOutIfSet(run.timelineCount2)) return;
 
     run.timelineCount2 = framesToHazard(game, laterHazards);
     if (game.ship->gear.has(GearId::prismaticShield)) run.timelineCount2 *= 3;
@@ -137,7 +136,7 @@ void stepHazardTicker(Game& game) {
 }
 
 void pollAlienCount(RunState& run) {
-    if (run.alienCountCheck <= 0 || !runsOut(run.alienCountCheck)) return;
+    if (!runsOutIfSet(run.alienCountCheck)) return;
     if (run.alienCount == 0) {
         run.eventlineNext = 1;
     } else {
