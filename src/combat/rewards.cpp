@@ -19,9 +19,9 @@ struct NoticeStyle {
 constexpr std::array<NoticeStyle, 5> noticeStyles{{
     {.icon = 2, .tint = {150, -200, -200}},
     {.icon = 3, .tint = {50, -150, 200}, .sound = SoundName{"note_normal"}},
-    {.icon = 1, .tint = {-200, 150, -100}, .sound = SoundName{"note_mission"}},
+    {.icon = 1, .tint = {-200, 85, -100}, .sound = SoundName{"note_mission"}},
     {.icon = 5, .tint = {0, -150, -150}, .alpha = 0.7, .sound = SoundName{"note_fail"}},
-    {.icon = 4, .tint = {150, 150, -200}, .wait = 210, .sound = SoundName{"note_normal"}},
+    {.icon = 4, .tint = {115, 70, -200}, .wait = 210, .sound = SoundName{"note_normal"}},
 }};
 
 constexpr int leastKillWorthANotice = 61;

@@ -161,6 +161,7 @@ Fate step(Game& game, Clip&, ani::SplashSequence& splash) {
 }
 
 Fate step(Game&, Clip& clip, ani::SpeechBubble& bubble) {
+    constexpr double leftmost = 30;
     constexpr double rightmost = 130;
     const Clip& speaker = *bubble.tar;
     countDown(bubble.moveTimes);
@@ -171,7 +172,7 @@ Fate step(Game&, Clip& clip, ani::SpeechBubble& bubble) {
         clip.moveTo(speaker.position() + Point{30.0 - 2 * bubble.moveTimes, -80});
         clip.setScale(0.8 * speaker.scaleX);
     }
-    clip.x = std::min(clip.x, rightmost);
+    clip.x = std::clamp(clip.x, leftmost, rightmost);
     return Fate::stays;
 }
 

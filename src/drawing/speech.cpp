@@ -1,6 +1,7 @@
 #include "drawing/speech.h"
 
-#include "drawing/text.h"
+#include "drawing/label.h"
+#include "drawing/paragraph.h"
 #include "state/sound.h"
 
 namespace vw {
@@ -16,9 +17,11 @@ ClipPtr createBubble(Game& game, const Unit& speaker, const TalkLine& line) {
     bubble->alpha = 0;
     addClip(game, *bubble, line.speaker.portrait, {5, -55}, 0.6);
     addClip(game, *bubble, "crew_nameBG", {95, -40});
-    createText(game, *bubble, line.text, {-30, -10}, {.size = 30, .width = 450});
-    createText(game, *bubble, line.speaker.title, {60, -67}, {.size = 28, .width = 150})->alpha = 0.8;
-    createText(game, *bubble, line.speaker.name, {70, -49}, {.size = 32, .width = 150});
+    createParagraph(game, *bubble, line.text, {-28, -8, 336, 88}, {.size = 29});
+    createLabel(game, *bubble, line.speaker.title, {64, -48},
+                {.size = 21, .align = Align::left, .color = ink::pale});
+    createLabel(game, *bubble, line.speaker.name, {64, -29},
+                {.size = 25, .align = Align::left, .color = ink::gold});
 
     ani::SpeechBubble rule{.tar = speaker.clip};
     if (!speaker.player) rule.setHeight = speaker.clip->height() / 1.85;

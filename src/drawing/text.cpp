@@ -117,8 +117,9 @@ void rewriteText(Clip& field, std::string_view text) {
     fitBox(content);
 }
 
-void createSpecialText(Game& game, Clip& target, std::string_view text, Point at, double scale, int dur) {
-    const EffectPtr caption = createEmptyEffect(game, target, at, scale, {0, 0.1, dur});
+EffectPtr createSpecialText(Game& game, Clip& target, std::string_view text, Point at, double scale,
+                            int dur) {
+    EffectPtr caption = createEmptyEffect(game, target, at, scale, {0, 0.1, dur});
     createText(game, *caption->clip, text, {},
                {.face = Face::hobo, .size = 19, .centerize = true, .color = 0xe6e6ff});
 
@@ -126,6 +127,7 @@ void createSpecialText(Game& game, Clip& target, std::string_view text, Point at
         createEffect(game, target, at - Point{0, 5}, 0.15, "stage_techUnlocked", {0.03, 0.1, 0});
     glint->clip->gotoAndStop(3);
     glint->presistPause = true;
+    return caption;
 }
 
 } // namespace vw

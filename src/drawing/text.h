@@ -35,6 +35,6 @@ ClipPtr createText(Game& game, Clip& target, std::string_view text, Point at, co
 void rewriteText(Clip& field, std::string_view text);
 
 /// A caption that appears with a glint, stays for `dur` frames and fades.
-void createSpecialText(Game& game, Clip& target, std::string_view text, Point at, double scale, int dur);
+EffectPtr createSpecialText(Game& game, Clip& target, std::string_view text, Point at, double scale, int dur);
 
 } // namespace vw

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "state/animation.h"
 #include "state/effect.h"
@@ -41,7 +42,8 @@ struct EventSlots {
     std::optional<Shop> shop;
 
     EffectPtr warpCover;
-    EffectPtr flash; ///< The tutorial's pointer at the special-cannon button.
+    EffectPtr flash;                 ///< The tutorial's pointer at the special-cannon button.
+    std::vector<EffectPtr> captions; ///< What the tutorial has said on its present subject.
     EnemyPtr introEnemy;
     AnimationPtr openingClip;
 };

@@ -49,6 +49,14 @@ void withdraw(Game& game, EnemyUnit& unit) {
     }
 }
 
+/// Neither the orb nor a broken mirror is a target, so they do not die with the minions.
+void removeStormerDefences(Game& game) {
+    discard(game.eventArr.stormerOrb);
+    for (const EnemyPtr& enemy : game.enemyArr) {
+        if (enemy->ID() == EnemyId::mirrorWeak) enemy->lifeTime = 1;
+    }
+}
+
 } // namespace
 
 void attachBoss(Game& game, const EnemyPtr& unit, Boss boss) {
@@ -66,7 +74,7 @@ void createBossGauge(Game& game, EnemyUnit& unit) {
 void endBossFight(Game& game, EnemyUnit& unit) {
     withdraw(game, unit);
     killAllBut(game, unit);
-    discard(game.eventArr.stormerOrb);
+    removeStormerDefences(game);
     talkOfDefeat(game, unit);
 
     game.eventArr.fadeOut = game.eventArr.trackVol;

@@ -1,8 +1,8 @@
 #include "core/director/lore.h"
 
 #include "drawing/effects.h"
+#include "drawing/label.h"
 #include "drawing/speech.h"
-#include "drawing/text.h"
 
 namespace vw {
 namespace {
@@ -30,7 +30,7 @@ void offerSkip(Game& game, const LoreTalk& talk) {
     const EffectPtr panel =
         createEmptyEffect(game, game.overlayLayer, {250, 75}, 1, {0, 0.05, talk.frames - 89});
     addButton(game, addClip(game, *panel->clip, "stage_windowDone"), but::SkipLore{panel});
-    createText(game, *panel->clip, "Skip", {0, 0}, {.face = Face::hobo, .size = 18, .centerize = true});
+    createLabel(game, *panel->clip, "Skip", {}, {.face = Face::hobo, .size = 18});
 }
 
 } // namespace

@@ -8,8 +8,9 @@
 #include "core/director/boss_stages.h"
 #include "drawing/color.h"
 #include "drawing/effects.h"
+#include "drawing/label.h"
+#include "drawing/paragraph.h"
 #include "drawing/speech.h"
-#include "drawing/text.h"
 #include "state/flow.h"
 #include "state/sound.h"
 
@@ -33,8 +34,9 @@ void setTheScene(Game& game) {
     const EffectPtr caption =
         createEmptyEffect(game, game.overlayLayer, {0, screenHeight}, 1, {0, 0.01, 200});
     caption->move.y = -1;
-    createText(game, *caption->clip, storyCaptions[0], {15, 0}, {.size = 22, .width = 310});
-    createText(game, *caption->clip, storyCaptions[1], {15, 54}, {.size = 21, .width = 320});
+    createParagraph(game, *caption->clip, storyCaptions[0], {30, -15, 260, 56},
+                    {.size = 22, .align = Align::center});
+    createLabel(game, *caption->clip, storyCaptions[1], {screenCentre.x, 60}, {.size = 21, .maxWidth = 300});
     game.audio.play("introSpeach", 0.4);
 
     const EnemyPtr scout = createEnemy(game, EnemyId::trooper, Side::random, 150);

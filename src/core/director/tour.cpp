@@ -17,6 +17,8 @@ namespace vw {
 namespace {
 
 constexpr Point practiceSpot{160, 210};
+/// A caption further down continues the one above it.
+constexpr double lowestFirstLine = 120;
 
 struct Caption {
     TourPhase phase{};
@@ -47,11 +49,20 @@ constexpr auto captions = std::to_array<Caption>({
 });
 // clang-format on
 
+/// A quick player would otherwise see new captions written over the old ones.
+void fadeOldCaptions(Game& game) {
+    for (const EffectPtr& old : std::exchange(game.eventArr.captions, {})) {
+        old->lifeTime = 1;
+        old->arr->fade = 0.34;
+    }
+}
+
 void showCaptions(Game& game) {
     for (const Caption& caption : captions) {
         if (caption.phase != game.run.timelinePhase) continue;
-        createSpecialText(game, game.hudLayer, caption.text, {screenCentre.x, caption.y}, caption.scale,
-                          caption.hold);
+        if (caption.y <= lowestFirstLine) fadeOldCaptions(game);
+        game.eventArr.captions.push_back(createSpecialText(
+            game, game.hudLayer, caption.text, {screenCentre.x, caption.y}, caption.scale, caption.hold));
         if (caption.voice) game.audio.play(*caption.voice, 0.42);
     }
 }

@@ -1,0 +1,234 @@
+#include "combat/bonuses/spawn.h"
+#include "combat/enemies/kills.h"
+#include "combat/enemies/spawn.h"
+#include "combat/ship/hud.h"
+#include "combat/status.h"
+#include "core/director/squads.h"
+#include "screens/screens.h"
+#include "state/flow.h"
+#include "support/game_fixture.h"
+
+namespace vw {
+namespace {
+
+class Director : public GameTest {
+protected:
+    RunState& run() { return game().run; }
+
+    /// Plays the transition into the stage, with a ship that cannot die.
+    void enterStage(int stage, Act act = Act::starterAct, std::uint64_t seed = 1) {
+        launchIntoEmptyBattle(act, seed).shipCannotDie = true;
+        run().eventCount = stage - 1;
+        endStage();
+    }
+
+    void enterHazard(Timeline hazard) {
+        launchIntoEmptyBattle().shipCannotDie = true;
+        run().eventline.front() = hazard;
+        run().eventCount = 2;
+        endStage();
+    }
+
+    void endStage() {
+        run().eventlineNext = 1;
+        wait(1);
+    }
+
+    void killShip() {
+        game().shipCannotDie = false;
+        ship().hp = 0;
+        updateStatus(game(), ship());
+    }
+
+    void waitForScreen(GameStage screen) {
+        waitUntil([&] { return game().gameStage == screen; });
+    }
+};
+
+TEST_F(Director, AStageThatEndsWhileTheShipDiesIsNeitherAVictoryNorRecorded) {
+    for (const int stage : {1, 8}) {
+        enterStage(stage);
+        killShip();
+        endStage();
+        EXPECT_EQ(run().eventCount, stage);
+        waitForScreen(GameStage::results);
+        EXPECT_TRUE(run().gameOverByDeath);
+        EXPECT_FALSE(game().gameCache.continueExist);
+    }
+}
+
+TEST_F(Director, NoStageStartsWhileAQuitWaitsForItsScreen) {
+    enterStage(1);
+    run().alienCount = 0;
+    run().alienCountCheck = 5;
+    quitGame(game(), 60, GameStage::menu);
+    wait(10);
+    endStage();
+    waitForScreen(GameStage::menu);
+    EXPECT_EQ(run().eventCount, 0);
+}
+
+TEST_F(Director, OfADeathAndAQuitTheFirstStandsAndPaysOnce) {
+    enterStage(1);
+    run().score = 10'000;
+    quitGame(game(), 90, GameStage::menu);
+    killShip();
+    wait(89);
+    EXPECT_EQ(game().gameStage, GameStage::battle);
+    wait(300);
+    EXPECT_EQ(game().gameStage, GameStage::menu);
+    EXPECT_EQ(game().gameCache.starium, 0) << "the results screen paid on top of the quit";
+}
+
+TEST_F(Director, TheVortexStageCanBeLeftBeforeOrAfterTheVortexHasCome) {
+    enterHazard(Timeline::vortexStorm);
+    quitGame(game(), 10, GameStage::menu);
+    waitForScreen(GameStage::menu);
+
+    enterHazard(Timeline::vortexStorm);
+    EXPECT_EQ(waitUntil([&] { return game().eventArr.vortex != nullptr; }), 180);
+    const ClipPtr vortex = game().eventArr.vortex->clip;
+    const ClipPtr depth = game().eventArr.vortexDepth;
+    const int salv = ship().salv;
+    endStage();
+    EXPECT_EQ(ship().salv - salv, 50 + 6 * 3 * 3) << "no hit was taken";
+    EXPECT_FALSE(depth->onDisplay());
+    waitUntil([&] { return !vortex->onDisplay(); }, 110);
+}
+
+TEST_F(Director, TheTimeScoreGoesOnAfterAChangeToAFasterAct) {
+    launchIntoEmptyBattle(Act::finalAct);
+    run().scoreCount = 50;
+    const int before = run().score;
+    wait(31);
+    EXPECT_EQ(run().score - before, 3);
+}
+
+TEST_F(Director, ARunRecordedInTheTutorialResumesAtStageOneOnceItIsDone) {
+    launchInto(GameStage::battle).gameCache.toured = false;
+    waitUntil([&] { return run().timeline == Timeline::tour; });
+    game().gameCache.toured = true;
+    storeProfile(game());
+
+    restoreRun(launch());
+    changeStage(game(), GameStage::battle);
+    wait(90);
+    EXPECT_EQ(run().timeline, Timeline::squadWave);
+    EXPECT_EQ(run().eventCount, 1);
+}
+
+TEST_F(Director, TheTutorialRefillsSpentAmmoWhileItAsksForTheSpecialCannons) {
+    launchIntoEmptyBattle();
+    run().timeline = Timeline::tour;
+    for (const double ammo : {0, 100}) {
+        schedule(run(), tourCannonHint, 0);
+        ship().ammo = ammo;
+        ammoHandler(game(), false);
+        wait(1);
+        EXPECT_EQ(ship().ammo, 200);
+        EXPECT_EQ(ammoButtonState(*ship().hud), AmmoButtonState::ready);
+    }
+}
+
+TEST_F(Director, ATutorialCaptionMakesWayForTheNextSubject) {
+    launchIntoEmptyBattle();
+    run().timeline = Timeline::tour;
+    schedule(run(), tourBigAlienNear, 1);
+    wait(61);
+    const std::vector<EffectPtr> request = game().eventArr.captions;
+    ASSERT_EQ(request.size(), 2);
+    press("ammo");
+    wait(20);
+    for (const EffectPtr& caption : request) EXPECT_EQ(caption->clip->opacity(), 0);
+}
+
+TEST_F(Director, WithEveryPlanetCaughtNoneIsAskedForOrSent) {
+    launchIntoEmptyBattle();
+    for (int kind = 1; kind <= planetKindCount; ++kind) run().planetsCatched.push_back({kind});
+    for (int storm = 0; storm < 30; ++storm) {
+        run().eventCount = 2;
+        run().eventlineCurrent = -1;
+        run().eventline.front() = Timeline::meteorStorm;
+        endStage();
+        EXPECT_TRUE(missionRuns(run(), MissionKind::avoidDamage));
+    }
+    run().nextTiny = 1;
+    wait(1);
+    EXPECT_EQ(run().nextTiny, -1);
+    EXPECT_THAT(game().bonusArr, testing::IsEmpty());
+}
+
+TEST_F(Director, TheOrbAndTheMirrorGoWithTheStormerWheneverThatIsBeaten) {
+    for (const int frames : {200, 400, 1250}) {
+        enterStage(13, Act::normalAct);
+        wait(frames);
+        killTarget(game(), *game().eventArr.boss);
+        wait(140);
+        const auto isOrb = [](const ClipPtr& clip) { return clip->visible && clip->is("base_missile_25"); };
+        EXPECT_TRUE(std::ranges::none_of(game().missileLayer.children(), isOrb)) << frames;
+        EXPECT_LE(game().enemyArr.size(), 1) << frames;
+    }
+}
+
+TEST_F(Director, BossesComeOnTimeAndFreeTheCannonsWithTheirFirstAttack) {
+    const std::tuple<int, EnemyId, int> cases[] = {
+        {8, EnemyId::titan, 100}, {13, EnemyId::stormer, 149}, {18, EnemyId::ancient, 29}};
+    for (const auto& [stage, id, delay] : cases) {
+        enterStage(stage, Act::advancedAct);
+        EXPECT_EQ(waitUntil([&] { return game().eventArr.boss != nullptr; }), delay);
+        EXPECT_EQ(game().eventArr.boss->ID(), id);
+        EXPECT_NEAR(waitUntil([&] { return !run().blockShoot; }), 300, 1);
+    }
+}
+
+TEST_F(Director, ATalkComesBeforeTheWarpAndOnlyOnceALaunch) {
+    enterStage(10, Act::normalAct);
+    EXPECT_EQ(liveButtons("skipLore").size(), 1);
+    EXPECT_EQ(waitUntil([&] { return run().timeline == Timeline::warp; }), 450);
+    EXPECT_EQ(waitUntil([&] { return run().eventCount == 10; }), 183);
+    EXPECT_EQ(run().timeline, Timeline::squadWave);
+    EXPECT_EQ(game().gameCache.continueRun.sector, 1);
+    EXPECT_TRUE(ship().clip->visible);
+
+    run().eventCount = 9;
+    endStage();
+    EXPECT_EQ(run().timeline, Timeline::warp);
+}
+
+TEST_F(Director, ASquadLineWaveEndsAtThePollAfterItsLastKill) {
+    enterStage(1);
+    const int frames = waitUntil([&] {
+        for (const EnemyPtr& enemy : hitableEnemies(game())) killTarget(game(), *enemy);
+        return run().eventCount == 2;
+    });
+    EXPECT_LT(frames, 1000);
+    EXPECT_EQ(frames % 60, 0);
+}
+
+TEST_F(Director, ASquadThatMeetsACrowdedFieldIsDropped) {
+    for (const int crowd : {16, 17}) {
+        launchIntoEmptyBattle();
+        for (int made = 0; made < crowd; ++made) createEnemy(game(), EnemyId::galacticon, Point{20, 20});
+        run().squads = {writeScript(game().random, SquadId::block, {EnemyId::fighter, EnemyId::fighter})};
+        run().squads.front().globalWait = 1;
+        wait(2);
+        EXPECT_EQ(std::ssize(game().enemyArr) > crowd, crowd == 16);
+    }
+}
+
+TEST_F(Director, TheSeekingBombEndsItsOwnStage) {
+    enterHazard(Timeline::seekingBomb);
+    EXPECT_EQ(waitUntil([&] { return game().eventArr.bomb != nullptr; }), 200);
+    waitUntil([&] { return !game().eventArr.bomb; });
+    EXPECT_EQ(waitUntil([&] { return run().eventCount == 4; }), 150);
+}
+
+TEST_F(Director, TheStoryEndsInABattleOfTheFirstAct) {
+    launchInto(GameStage::storyIntro).run.gameDif = Act::finalAct;
+    EXPECT_EQ(waitUntil([&] { return game().moveToStage.has_value(); }), 1325);
+    waitForScreen(GameStage::battle);
+    EXPECT_EQ(run().gameDif, Act::starterAct);
+}
+
+} // namespace
+} // namespace vw
