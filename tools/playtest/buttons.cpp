@@ -44,7 +44,8 @@ std::vector<ReachableButton> reachableButtons(const Game& game) {
     std::vector<const Clip*> covers;
     for (const ButtonPtr& button : game.buttons) {
         if (button->is<but::Spent>() || !button->clip->onDisplay() || !takesTaps(game, *button)) continue;
-        if (const auto at = freePoint(*button->clip, covers)) reachable.push_back({button->kindName(), *at});
+        if (const auto at = freePoint(*button->clip, covers))
+            reachable.push_back({button->kindName(), *at, button});
         if (!passesTapsOn(*button)) covers.push_back(button->clip.get());
     }
     return reachable;

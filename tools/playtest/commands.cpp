@@ -77,6 +77,10 @@ void focus(Call& call) {
     call.session.send(FocusEvent{parseChoice<bool>(call.words.next(), {{"in", true}, {"out", false}})});
 }
 
+void pilot(Call& call) {
+    call.session.setPilot(parseChoice<bool>(call.words.next(), {{"on", true}, {"off", false}}));
+}
+
 void shield(Call& call) {
     call.session.game().shipCannotDie = parseChoice<bool>(call.words.next(), {{"on", true}, {"off", false}});
 }
@@ -102,6 +106,7 @@ Command commandNamed(std::string_view name) {
                                           {"press", press},
                                           {"key", key},
                                           {"focus", focus},
+                                          {"pilot", pilot},
                                           {"shield", shield},
                                           {"shot", shot},
                                           {"state", state},

@@ -45,11 +45,21 @@ void Session::tap(Point at) {
     send(TouchEvent{TouchPhase::end, tappingFinger, at});
 }
 
+void Session::setPilot(bool on) {
+    if (on && !pilot_) pilot_.emplace();
+    if (on || !pilot_) return;
+    for (const TouchEvent& touch : pilot_->letGo()) send(touch);
+    pilot_.reset();
+}
+
 void Session::deliverInput() {
     for (const InputEvent& event : input_.take()) handleInput(game_, event);
 }
 
 void Session::step() {
+    if (pilot_) {
+        for (const TouchEvent& touch : pilot_->act(game_)) send(touch);
+    }
     input_.repeatKeys();
     deliverInput();
     runFrame(game_);

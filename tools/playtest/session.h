@@ -14,6 +14,7 @@
 #include "platform/recording_audio.h"
 #include "platform/recording_browser.h"
 #include "platform/storage.h"
+#include "playtest/pilot.h"
 #include "state/game.h"
 
 namespace vw {
@@ -39,6 +40,8 @@ public:
 
     void send(const InputEvent& event);
     void tap(Point at);
+    /// While it is on, the pilot plays every frame of a battle.
+    void setPilot(bool on);
     /// Runs one frame.
     void step();
     void shoot(const std::filesystem::path& file);
@@ -61,6 +64,7 @@ private:
     RecordingBrowser browser_;
     Game game_;
     InputQueue input_;
+    std::optional<Pilot> pilot_;
     std::unique_ptr<Camera> camera_; ///< Made for the first picture.
     std::vector<SoundName> sounds_;
     int frame_ = 0;

@@ -42,7 +42,7 @@ json listEnemies(const Session& session) {
 
 json listButtons(const Session& session) {
     json list = json::array();
-    for (const auto& [kind, at] : reachableButtons(session.game())) {
+    for (const auto& [kind, at, button] : reachableButtons(session.game())) {
         list.push_back({{"kind", kind}, {"x", at.x}, {"y", at.y}});
     }
     return list;
