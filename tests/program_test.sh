@@ -24,6 +24,9 @@ expect_one_line() {
 if env -u DISPLAY timeout 60 "$program" 2>"$errors"; then fail "it succeeded without a display"; fi
 expect_one_line "cannot open a display"
 
+if LIBGL_DRIVERS_PATH=/nowhere timeout 60 "$program" 2>"$errors"; then fail "it succeeded without OpenGL"; fi
+expect_one_line "OpenGL ES 3"
+
 for signal in INT TERM; do
     rm -f "$profile"
     "$program" 2>"$errors" &

@@ -15,6 +15,7 @@ namespace {
 
 enum TraderPhase { arriving, parking, opening, leaving, windingUp, gone };
 
+<<<<<<< Updated upstream
 /// Some tech helps only until the Titan is beaten.
 void endEarlyTechBonuses(Game& game) {
     StatBlock& stats = game.ship->stats;
@@ -22,12 +23,18 @@ void endEarlyTechBonuses(Game& game) {
     if (checkTech(game, TechId::zitheriumShields)) stats.armor -= 30;
     if (checkTech(game, TechId::theOculus)) stats.find -= 200;
 }
+=======
+/// One from each of the pages that the shop draws on.
+constexpr auto shopPictures =
+    std::to_array<ClipName>({"stage_gearBGStar", "icon_border", "stage_gearBGBig", "stage_gearWindowBig"});
+>>>>>>> Stashed changes
 
 void bringTrader(Game& game) {
     constexpr double cruisingHeight = 28; // Clear of the top row of offers.
     game.eventArr.merchant = createEnemy(game, EnemyId::spaceTrader, Side::left, cruisingHeight);
     attachBoss(game, game.eventArr.merchant, SpaceTrader{});
     game.stageFade = false;
+    for (const ClipName picture : shopPictures) game.display.expect(picture);
 }
 
 void parkShip(Game& game) {
@@ -39,9 +46,6 @@ void parkShip(Game& game) {
     game.eventArr.gearStar = addClip(game, game.missileLayer, "stage_gearBGStar", shopBerth, 0);
     animate(game, game.eventArr.gearStar,
             ani::Growing{.aniGrowCap = 1.3, .aniGrowRate = 0.05, .rotating = 3});
-
-    game.display.expect("stage_gearBGBig", 1);
-    game.display.expect("stage_gearWindowBig", 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 namespace vw {
 namespace {
@@ -16,6 +17,8 @@ constexpr int texelsAheadPerFrame = 250'000;
 PageTextures::PageTextures(const Library& library) : folder_(library.folder) {
     constexpr auto forGood = std::numeric_limits<std::int64_t>::max();
     for (const Page& each : library.pages) {
+        if (!std::filesystem::exists(folder_ / each.file))
+            throw std::runtime_error("cannot find the picture " + (folder_ / each.file).string());
         entries_.push_back({.page = &each, .keptUntil = each.sheet == "battle" ? forGood : 0});
     }
 }

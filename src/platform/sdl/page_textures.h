@@ -15,6 +15,7 @@ namespace vw {
 /// all at once if it is drawn before that, and is let go soon after its last use.
 class PageTextures {
 public:
+    /// Throws `std::runtime_error` if a page's file is missing.
     explicit PageTextures(const Library& library);
 
     /// The page will soon be drawn.

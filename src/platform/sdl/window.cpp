@@ -8,6 +8,16 @@
 namespace vw {
 namespace {
 
+/// Left to itself, Xlib ends the program with a page of jargon when OpenGL is missing, before SDL can say so.
+void surviveXErrors() {
+    using Handler = int (*)(void* display, void* error);
+    void* const xlib = SDL_LoadObject("libX11.so.6");
+    if (!xlib) return;
+    const auto setHandler =
+        reinterpret_cast<Handler (*)(Handler)>(SDL_LoadFunction(xlib, "XSetErrorHandler"));
+    if (setHandler) setHandler([](void*, void*) { return 0; });
+}
+
 Subsystem startVideo(Window::Mode mode) {
     if (mode == Window::Mode::offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -16,6 +26,7 @@ Subsystem startVideo(Window::Mode mode) {
         // SDL turns SIGINT into a quit event only if it is not ignored, as it is in a script's background
         // job.
         std::signal(SIGINT, SIG_DFL);
+        surviveXErrors();
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -73,6 +84,7 @@ Window::Window(const char* title, Mode mode) : mode_(mode), video_(startVideo(mo
     requireDisplay();
     askForPlainGles();
     const double scale = openingScale();
+    const MutedStderr muted;
     window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(screenWidth * scale),
                                    static_cast<int>(screenHeight * scale), flagsFor(mode)));
