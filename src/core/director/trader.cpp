@@ -15,7 +15,6 @@ namespace {
 
 enum TraderPhase { arriving, parking, opening, leaving, windingUp, gone };
 
-<<<<<<< Updated upstream
 /// Some tech helps only until the Titan is beaten.
 void endEarlyTechBonuses(Game& game) {
     StatBlock& stats = game.ship->stats;
@@ -23,11 +22,10 @@ void endEarlyTechBonuses(Game& game) {
     if (checkTech(game, TechId::zitheriumShields)) stats.armor -= 30;
     if (checkTech(game, TechId::theOculus)) stats.find -= 200;
 }
-=======
+
 /// One from each of the pages that the shop draws on.
 constexpr auto shopPictures =
     std::to_array<ClipName>({"stage_gearBGStar", "icon_border", "stage_gearBGBig", "stage_gearWindowBig"});
->>>>>>> Stashed changes
 
 void bringTrader(Game& game) {
     constexpr double cruisingHeight = 28; // Clear of the top row of offers.
