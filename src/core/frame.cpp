@@ -9,7 +9,7 @@
 #include "core/director/story.h"
 #include "core/effect_list.h"
 #include "drawing/backdrop.h"
-#include "screens/menu/menu.h"
+#include "screens/menu/ambience.h"
 #include "screens/screens.h"
 #include "state/sound.h"
 

@@ -22,7 +22,7 @@ ClipPtr createLabel(Game& game, Clip& target, std::string_view text, Point at, c
     field.resize(width + 2 * gutter, field.textHeight());
     const Point pen{gutter, field.lineStart(0).y};
 
-    const double before = style.align == Align::left ? 0 : style.align == Align::center ? width / 2 : width;
+    const double before = width * shareBefore(style.align);
     const double capHeight = game.display.library().font(style.face).capHeight * style.size;
     const double scale = width > style.maxWidth ? style.maxWidth / width : 1;
     label->setScale(scale);

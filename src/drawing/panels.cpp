@@ -52,14 +52,19 @@ ButtonPtr createGuide(Game& game, Guide guide, int wait) {
     const ClipPtr page = addFrame(game, game.guideLayer, type, 1, screenCentre);
     page->setSize(screenWidth, screenHeight);
     page->alpha = 0;
+    expectGuide(game, guide, 2);
     const AnimationPtr fade = animate(game, page, ani::Toggle{.guide = true});
     if (wait > 0) fade->delayAni = wait;
 
     ButtonPtr button = addButton(game, page, but::GuidePage{guide});
     button->disable = wait + 30;
-    std::swap(game.buttons.front(), game.buttons.back());
+    std::ranges::rotate(game.buttons, game.buttons.end() - 1);
     game.audio.play("Basic_Tech_In");
     return button;
+}
+
+void expectGuide(Game& game, Guide guide, int page) {
+    game.display.expect(guidePages.at(static_cast<std::size_t>(guide)), page);
 }
 
 void bannerVis(Game& game, bool vis) {

@@ -15,6 +15,9 @@ bool isClosing(const Game& game, const Clip& clip);
 /// button, and pauses a battle. Gives null if guides are blocked.
 ButtonPtr createGuide(Game& game, Guide guide, int wait);
 
+/// Has a page of the guide loaded ahead of its showing.
+void expectGuide(Game& game, Guide guide, int page = 1);
+
 /// Shows or hides the banner ad, and moves the battle's score plate to make room for it.
 void bannerVis(Game& game, bool vis);
 

@@ -2,8 +2,8 @@
 
 #include "drawing/backdrop.h"
 #include "drawing/effects.h"
-#include "drawing/text.h"
 #include "screens/screens.h"
+#include "screens/widgets.h"
 #include "state/flow.h"
 #include "state/sound.h"
 
@@ -40,9 +40,7 @@ void takeSplashStep(Game& game, ani::SplashSequence& splash) {
 
 void addSkipButton(Game& game) {
     const EffectPtr holder = createEmptyEffect(game, game.overlayLayer, {250, 30}, 1, {0, 0.05, -1});
-    const ClipPtr plate = addClip(game, *holder->clip, "stage_windowDone");
-    writeText(game, *plate, "Skip", {}, {.size = 65, .centerize = true})->scaleY = 0.7;
-    addButton(game, plate, but::Skip{});
+    addButton(game, addExitTab(game, *holder->clip, "Skip", {}), but::Skip{});
 }
 
 void addWhiteStar(Game& game) {

@@ -36,8 +36,10 @@ struct FirstVictory {
     Guide guide{};
 };
 
-constexpr ByAct<FirstVictory> firstVictories{
-    {{{10, Guide::starterDone}, {30, Guide::normalDone}, {70, Guide::advancedDone}, {200, Guide::finalDone}}}};
+constexpr ByAct<FirstVictory> firstVictories{{{{10, Guide::starterDone},
+                                               {30, Guide::normalDone},
+                                               {70, Guide::advancedDone},
+                                               {200, Guide::finalDone}}}};
 
 void recordVictory(SaveProfile& profile, Act act) {
     ++profile.difCompletes[act];
@@ -127,7 +129,8 @@ void addRewardPlate(Game& game, int place, std::string_view caption, int amount,
 
     const ClipPtr sum = addContainer(game, *plate);
     const double digitsWidth =
-        writeText(game, *sum, "+" + std::to_string(amount), {}, {.size = 55, .color = {0, 150, 255}})->width();
+        writeText(game, *sum, "+" + std::to_string(amount), {}, {.size = 55, .color = {0, 150, 255}})
+            ->width();
     addFrame(game, *sum, "stage_starium", 2, {digitsWidth + iconWidth / 2, 0}, 0.6);
     sum->setScale(std::min(1.0, amountWidth / (digitsWidth + iconWidth)));
     sum->moveTo({-sum->width() / 2, 9});
@@ -149,7 +152,8 @@ void addRewards(Game& game, const Rewards& rewards) {
 void buildResults(Game& game) {
     const Rewards rewards = payRewards(game);
     game.adService.hideBanner();
-    playMusicOnce(game, game.run.gameOverByDeath ? SoundName{"gameOverDefeat"} : SoundName{"victoryTheme"}, 0.3);
+    playMusicOnce(game, game.run.gameOverByDeath ? SoundName{"gameOverDefeat"} : SoundName{"victoryTheme"},
+                  0.3);
 
     // The sky is dimmed, or its planets would outshine the text.
     addFrame(game, game.hudLayer, "blackBG", 1)->alpha = 0.45;

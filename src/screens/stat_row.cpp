@@ -9,6 +9,11 @@ namespace {
 constexpr std::array statsFromLeft{Stat::regen, Stat::armor, Stat::ammo, Stat::fire, Stat::damage};
 constexpr double pitch = 58;
 
+void applyTone(Clip& clip, StatTone tone) {
+    if (tone == StatTone::idle) setColor(clip, shade(-80), 0.6);
+    if (tone == StatTone::harmful) setColor(clip, {50, 0, 0}, 0.8);
+}
+
 void fillCell(Game& game, Clip& cell, Stat stat, const StatFigures& figures) {
     constexpr double textLeft = 0;
     constexpr double textWidth = 29;
@@ -16,11 +21,12 @@ void fillCell(Game& game, Clip& cell, Stat stat, const StatFigures& figures) {
     addStatIcon(game, cell, stat, {-15, 0}, 0.34);
     createLabel(game, cell, figures.amount, {textLeft, figures.percent.empty() ? 0.0 : -7.0},
                 {.size = 19, .align = Align::left, .maxWidth = textWidth});
-    createLabel(game, cell, figures.percent, {textLeft, 9},
-                {.size = 15, .align = Align::left, .maxWidth = textWidth, .color = ink::pale});
+    const ClipPtr percent =
+        createLabel(game, cell, figures.percent, {textLeft, 9},
+                    {.size = 15, .align = Align::left, .maxWidth = textWidth, .color = ink::pale});
 
-    if (figures.tone == StatTone::idle) setColor(cell, shade(-80), 0.6);
-    if (figures.tone == StatTone::harmful) setColor(cell, {50, 0, 0}, 0.8);
+    applyTone(*percent, figures.percentTone);
+    applyTone(cell, figures.tone);
 }
 
 } // namespace

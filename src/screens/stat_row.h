@@ -18,8 +18,9 @@ StatTone toneOf(double value);
 /// What a stat row says about one stat.
 struct StatFigures {
     std::string amount;
-    std::string percent{}; ///< Smaller, under the amount. May be empty.
-    StatTone tone = StatTone::plain;
+    std::string percent{};                  ///< Smaller, under the amount. May be empty.
+    StatTone tone = StatTone::plain;        ///< Of the symbol and both figures.
+    StatTone percentTone = StatTone::plain; ///< Of the percentage alone.
 };
 
 /// "+25%", "+0%" or "-30%".

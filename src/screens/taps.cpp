@@ -4,7 +4,7 @@
 #include "drawing/effects.h"
 #include "drawing/panels.h"
 #include "screens/battle/taps.h"
-#include "screens/menu/menu.h"
+#include "screens/menu/taps.h"
 #include "screens/opening.h"
 #include "state/flow.h"
 #include "state/sound.h"
@@ -46,13 +46,6 @@ void offerToButtons(Game& game, Tap tap) {
     }
 }
 
-bool isGuideOpen(const Game& game, Guide guide) {
-    return std::ranges::any_of(game.buttons, [&](const ButtonPtr& button) {
-        const auto* page = std::get_if<but::GuidePage>(&button->but);
-        return page && page->guide == guide && button->clip->onDisplay() && !isClosing(game, *button->clip);
-    });
-}
-
 void hurryFadeIn(Game& game) {
     if (game.firstFadeIn) game.firstFadeIn = 1;
 }
@@ -87,7 +80,7 @@ bool takesTaps(const Game& game, const TapButton& button) {
     const Clip& clip = *button.clip;
     if (button.is<but::Spent>() || !clip.onDisplay() || !clip.parent()->visible || isClosing(game, clip))
         return false;
-    if (game.gameStage == GameStage::menu) return isOpaqueEnough(clip);
+    if (game.gameStage == GameStage::menu) return actsOnMenu(game, button) && isOpaqueEnough(clip);
     if (game.gameStage == GameStage::battle && !actsInBattle(game, button)) return false;
     return clip.visible && !button.disable && (!button.is<but::GuidePage>() || isOpaqueEnough(clip));
 }
@@ -97,9 +90,17 @@ bool isOpaqueEnough(const Clip& button) {
     return button.alpha > 0 && parent.alpha > 0 && (!parent.parent() || parent.parent()->alpha > 0);
 }
 
+ButtonPtr findGuidePage(const Game& game, Guide guide) {
+    const auto found = std::ranges::find_if(game.buttons, [&](const ButtonPtr& button) {
+        const auto* page = std::get_if<but::GuidePage>(&button->but);
+        return page && page->guide == guide && button->clip->onDisplay() && !isClosing(game, *button->clip);
+    });
+    return found == game.buttons.end() ? nullptr : *found;
+}
+
 void openGuide(Game& game, Guide guide) {
     // For its first frames a page lets taps through to the button that opened it.
-    if (isGuideOpen(game, guide)) return;
+    if (findGuidePage(game, guide)) return;
     if (const ButtonPtr page = createGuide(game, guide, 1)) page->disable = 1;
 }
 
@@ -111,6 +112,7 @@ bool turnGuidePage(Game& game, TapButton& page) {
         return true;
     }
     clip.gotoAndStop(clip.currentFrame() + 1);
+    expectGuide(game, std::get<but::GuidePage>(page.but).guide, clip.currentFrame() + 1);
     page.disable = 5;
     game.audio.play("Basic_Click");
     return false;

@@ -24,6 +24,8 @@ bool takesTaps(const Game& game, const TapButton& button);
 /// Whether the button, its parent and its grandparent all have some opacity.
 bool isOpaqueEnough(const Clip& button);
 
+/// The guide's page, or null if it is not open or is closing.
+ButtonPtr findGuidePage(const Game& game, Guide guide);
 /// Opens a guide page that can be tapped at once.
 void openGuide(Game& game, Guide guide);
 /// Turns a guide page, or closes it on its last frame. True if it closed.

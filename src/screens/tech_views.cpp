@@ -2,6 +2,7 @@
 
 #include "drawing/label.h"
 #include "drawing/text.h"
+#include "screens/widgets.h"
 
 namespace vw {
 namespace {
@@ -28,9 +29,7 @@ void writeMakerAndCost(Game& game, Clip& sheet, const TechEntry& tech) {
     maker->scaleY = 0.7;
     if (maker->width() > makerWidth) maker->setWidth(makerWidth);
 
-    createLabel(game, sheet, "Costs:        " + std::to_string(tech.cost), {left, costY},
-                {.size = 22, .align = Align::left});
-    addFrame(game, sheet, "stage_starium", 2, {left + 66, costY}, 0.8);
+    writePrice(game, sheet, "Costs:", tech.cost, {left, costY}, 22, Align::left);
 }
 
 void writeDescription(Game& game, Clip& sheet, const TechEntry& tech) {

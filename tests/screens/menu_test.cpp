@@ -113,8 +113,27 @@ TEST_F(MenuTest, EachEntryIntoTheHubShowsOneDueGuide) {
     player.setDue(Guide::starterDone, true);
     openHub(player);
     ASSERT_THAT(liveButtons("guide"), SizeIs(1));
-    EXPECT_FALSE(stored().isDue(Guide::starterDone));
-    EXPECT_TRUE(stored().isDue(Guide::normalDone));
+    EXPECT_FALSE(game().gameCache.isDue(Guide::starterDone));
+    EXPECT_TRUE(game().gameCache.isDue(Guide::normalDone));
+}
+
+TEST_F(MenuTest, GuidePagesLeaveTheOtherButtonsInTheirOrder) {
+    openHub(veteran(0));
+    const std::vector<ButtonPtr> before = game().buttons;
+    tap(infoButton(Guide::credits));
+    wait(10);
+    pressAndWait("guide");
+    EXPECT_EQ(game().buttons, before);
+}
+
+TEST_F(MenuTest, TheModeCanBeChosenOnlyWhileItsPanelRests) {
+    openTitle(veteran(0));
+    press("new");
+    wait(5);
+    EXPECT_THAT(liveButtons("mode"), IsEmpty());
+    wait(15);
+    press("mode");
+    EXPECT_THAT(liveButtons("mode"), IsEmpty());
 }
 
 TEST_F(MenuTest, DeployingPaysAndReplacesTheTiersBonus) {

@@ -35,6 +35,13 @@ TEST_F(PauseTest, ScorePlatePausesAndResumeGoesOn) {
     EXPECT_TRUE(ads.bannerShown);
 }
 
+TEST_F(PauseTest, ResumeNeverPauses) {
+    press("pause");
+    callPause(game(), false);
+    press("unpause");
+    EXPECT_TRUE(running());
+}
+
 TEST_F(PauseTest, ResumeBringsNoBannerToAStageWithoutOne) {
     bannerVis(game(), false);
     press("pause");

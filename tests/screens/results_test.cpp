@@ -29,14 +29,15 @@ TEST_F(ResultsTest, PaysForPlanetsScoreAndVictory) {
         bool won;
         int starium;
     } cases[] = {
-        {starterAct, 499, 0, false, 0},        {finalAct, 249, 0, false, 0},
-        {normalAct, 385, 0, false, 1},         {advancedAct, 50000, 10, false, 160 + 57},
-        {finalAct, 1000, 5, false, 4 + 25},    {normalAct, 5000, 3, true, 4 + 13 + 8},
+        {starterAct, 499, 0, false, 0},     {finalAct, 249, 0, false, 0},
+        {normalAct, 385, 0, false, 1},      {advancedAct, 50000, 10, false, 160 + 57},
+        {finalAct, 1000, 5, false, 4 + 25}, {normalAct, 5000, 3, true, 4 + 13 + 8},
         {normalAct, 5000, 0, true, 13 + 6},
     };
     launchInto(GameStage::menu).gameCache.difMax = actCount;
     for (const auto& [act, score, planets, won, starium] : cases) {
-        EXPECT_EQ(finishRun(act, score, planets, won), starium) << score << " points, " << planets << " planets";
+        EXPECT_EQ(finishRun(act, score, planets, won), starium)
+            << score << " points, " << planets << " planets";
     }
     EXPECT_EQ(storage.stored["topScore"], 50000);
 }

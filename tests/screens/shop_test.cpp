@@ -99,14 +99,19 @@ TEST_F(ShopTest, DoneRepairsOnceAndEndsTheVisit) {
 
     const ClipPtr star = game().eventArr.gearStar;
     EXPECT_EQ(star->scaleX, 1.3);
+    EXPECT_NE(star->rotation, 0);
     const int frames = waitUntil([&] { return game().run.timeline != Timeline::traderVisit; });
     EXPECT_EQ(frames, 30 + 30 + 60);
     EXPECT_FALSE(star->onDisplay());
 }
 
 TEST_F(ShopTest, ShopAndPauseMenuLeaveEachOtherAlone) {
+    handleInput(game(), FocusEvent{false});
+    EXPECT_TRUE(game().gamePause) << "nothing can harm the ship here";
     pressKeyOnce(Key::menu);
-    for (const char* kind : {"gear", "done", "info"}) EXPECT_THAT(liveButtons(kind), testing::IsEmpty()) << kind;
+    pressKeyOnce(Key::back);
+    for (const char* kind : {"gear", "done", "info"})
+        EXPECT_THAT(liveButtons(kind), testing::IsEmpty()) << kind;
     press("unpause");
 
     press("done");

@@ -27,8 +27,8 @@ Game& GameTest::launchInto(GameStage stage, Switches switches, std::uint64_t see
     return game();
 }
 
-Game& GameTest::launchIntoEmptyBattle(Act act, std::uint64_t seed) {
-    RunState& run = launchInto(GameStage::battle, {}, seed).run;
+Game& GameTest::launchIntoEmptyBattle(Act act, std::uint64_t seed, Switches switches) {
+    RunState& run = launchInto(GameStage::battle, switches, seed).run;
     run.gameDif = act;
     run.timeline = Timeline::squadWave;
     run.eventCount = 1;

@@ -35,7 +35,7 @@ protected:
     Game& launchInto(GameStage stage, Switches switches = {}, std::uint64_t seed = 1);
 
     /// A squad wave that never ends and sends nothing, with the ship at rest at (160, 430) and the HUD shown.
-    Game& launchIntoEmptyBattle(Act act = Act::starterAct, std::uint64_t seed = 1);
+    Game& launchIntoEmptyBattle(Act act = Act::starterAct, std::uint64_t seed = 1, Switches switches = {});
 
     Game& game() { return *game_; }
     PlayerShip& ship() { return *game_->ship; }

@@ -8,7 +8,7 @@ namespace vw {
 namespace {
 
 bool passesTapsOn(const TapButton& button) {
-    return button.is<but::Start>() || button.is<but::Ammo>() || button.is<but::Item>();
+    return button.is<but::Ammo>() || button.is<but::Item>();
 }
 
 /// The free point of the clip that is nearest its middle, among those of a grid over its part of the screen.
@@ -43,7 +43,7 @@ std::vector<ReachableButton> reachableButtons(const Game& game) {
     std::vector<ReachableButton> reachable;
     std::vector<const Clip*> covers;
     for (const ButtonPtr& button : game.buttons) {
-        if (button->is<but::Spent>() || !button->clip->onDisplay() || !takesTaps(game, *button)) continue;
+        if (!takesTaps(game, *button)) continue;
         if (const auto at = freePoint(*button->clip, covers))
             reachable.push_back({button->kindName(), *at, button});
         if (!passesTapsOn(*button)) covers.push_back(button->clip.get());

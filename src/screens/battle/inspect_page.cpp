@@ -4,6 +4,7 @@
 #include "drawing/paragraph.h"
 #include "screens/battle/item_view.h"
 #include "screens/stat_row.h"
+#include "screens/widgets.h"
 
 namespace vw {
 namespace {
@@ -41,7 +42,8 @@ void addDescription(Game& game, Clip& content, const GearEntry& item) {
     Rect box = descriptionBox;
     if (!item.info2.empty()) {
         box.height /= 2;
-        createParagraph(game, content, item.info, box, {.size = 18, .color = ink::pale, .align = Align::center});
+        createParagraph(game, content, item.info, box,
+                        {.size = 18, .color = ink::pale, .align = Align::center});
         box.y += box.height;
     }
     createParagraph(game, content, item.info2.empty() ? item.info : item.info2, box,
@@ -109,7 +111,7 @@ InspectPage createInspectPage(Game& game) {
     page.noBut = addNotice(game, sheet, "Insufficient\nfunds");
 
     addButton(game, page.buyBut, but::Purchase{});
-    addButton(game, addClip(game, sheet, "stage_guideButton", helpAt, 0.65), but::Info{Guide::stats});
+    addInfoButton(game, sheet, Guide::stats, helpAt, 0.65);
     return page;
 }
 

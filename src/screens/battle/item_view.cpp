@@ -31,7 +31,8 @@ void addIcon(Game& game, Clip& plate, const GearEntry& item, const GradeLook& lo
     if (item.model) addFrame(game, plate, "stage_gearMark", look.badgeFrame, at + Point{-20, -18}, 0.6);
 }
 
-void addName(Game& game, Clip& plate, const GearEntry& item, const GradeLook& look, const ItemLayout& layout) {
+void addName(Game& game, Clip& plate, const GearEntry& item, const GradeLook& look,
+             const ItemLayout& layout) {
     if (look.glowFrame) {
         const ClipPtr glow = addFrame(game, plate, "stage_gearMark", *look.glowFrame, layout.name.centre());
         glow->setSize(layout.name.width, layout.name.height);

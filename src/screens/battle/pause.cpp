@@ -30,7 +30,8 @@ int volumeFrame(const Game& game) {
 }
 
 void addMenuButtons(Game& game, Clip& menu) {
-    addButton(game, addFrame(game, menu, "stage_buttonNew", resumeFrame, resumeAt, buttonScale), but::Unpause{});
+    addButton(game, addFrame(game, menu, "stage_buttonNew", resumeFrame, resumeAt, buttonScale),
+              but::Unpause{});
     const ClipPtr quit = addFrame(game, menu, "stage_buttonNew", quitFrame, quitAt, buttonScale);
     quit->tint.red = 50;
     addButton(game, quit, but::Quit{});
@@ -53,18 +54,10 @@ void addDeployedTech(Game& game, Clip& menu) {
 void addShipStats(Game& game, Clip& menu) {
     createStatRow(game, menu, statRowAt, [&](Stat stat) {
         const double amount = game.ship->stats[stat];
-        return StatFigures{wholeText(amount), signedPercent(game.bonusStats.percents()[stat]), toneOf(amount)};
+        return StatFigures{.amount = wholeText(amount),
+                           .percent = signedPercent(game.bonusStats.percents()[stat]),
+                           .percentTone = toneOf(amount)};
     });
-}
-
-/// The page that asks whether to quit, or null if it is not open.
-ButtonPtr findQuitPage(const Game& game) {
-    const auto found = std::ranges::find_if(game.buttons, [&](const ButtonPtr& button) {
-        const auto* page = std::get_if<but::GuidePage>(&button->but);
-        return page && page->guide == Guide::quitConfirm && button->clip->onDisplay() &&
-               !isClosing(game, *button->clip);
-    });
-    return found == game.buttons.end() ? nullptr : *found;
 }
 
 } // namespace
@@ -80,10 +73,11 @@ void pauseButtonPushed(Game& game) {
     addMenuButtons(game, menu);
     addDeployedTech(game, menu);
     addShipStats(game, menu);
+    expectGuide(game, Guide::quitConfirm);
 }
 
 void resumeBattle(Game& game) {
-    if (const ButtonPtr page = findQuitPage(game)) closeGuidePage(game, *page);
+    if (const ButtonPtr page = findGuidePage(game, Guide::quitConfirm)) closeGuidePage(game, *page);
     discard(game.battle->techInfoWindow);
     discard(game.battle->pauseMenu);
 
@@ -112,10 +106,6 @@ void closeTechSheet(Game& game) {
     game.audio.play("Basic_Click");
     game.battle->pauseMenu->visible = true;
     discard(game.battle->techInfoWindow);
-}
-
-void askToQuit(Game& game) {
-    if (!findQuitPage(game)) openGuide(game, Guide::quitConfirm);
 }
 
 void confirmQuit(Game& game) {

@@ -16,8 +16,6 @@ void switchVolume(Game& game, Clip& button);
 void openTechSheet(Game& game, const but::InGameTech& tech);
 void closeTechSheet(Game& game);
 
-/// Opens the page that asks whether to give the run up.
-void askToQuit(Game& game);
 /// Gives the run up and pays for it, unless it is ending already.
 void confirmQuit(Game& game);
 

@@ -7,12 +7,12 @@
 #include "drawing/effects.h"
 #include "drawing/label.h"
 #include "drawing/panels.h"
-#include "drawing/text.h"
 #include "screens/battle/inspect_page.h"
 #include "screens/battle/item_view.h"
 #include "screens/battle/offers.h"
 #include "screens/stat_row.h"
 #include "screens/steering.h"
+#include "screens/widgets.h"
 #include "state/sound.h"
 
 namespace vw {
@@ -81,7 +81,8 @@ void createGearList(Game& game, Shop& shop, std::optional<GearSlot> effectLoc = 
 }
 
 void addOffers(Game& game, Clip& frame) {
-    std::vector<std::optional<GearId>> offers = drawOffers(game.random, game.run.merchantTier, game.run.gameDif);
+    std::vector<std::optional<GearId>> offers =
+        drawOffers(game.random, game.run.merchantTier, game.run.gameDif);
     offers.resize(maxOffers);
     for (int index = 0; const std::optional<GearId> offer : offers) {
         const auto [row, column] = std::div(index++, 2);
@@ -106,8 +107,7 @@ void addShopFrame(Game& game, Shop& shop) {
     addClip(game, frame, "stage_gearBGBig", backingAt);
     addClip(game, frame, "stage_gearBGStar", shopBerth)->alpha = 0.4;
 
-    const ClipPtr help = addClip(game, frame, "stage_guideButton", helpAt, 0.65);
-    addButton(game, help, but::Info{Guide::trader});
+    addInfoButton(game, frame, Guide::trader, helpAt, 0.65);
     createEffect(game, frame, helpAt, 2, "stage_flash", {-0.045, 0.08, 20});
 
     shop.holder = addContainer(game, frame);
@@ -123,8 +123,7 @@ void addHeader(Game& game, Shop& shop) {
     shop.salvageTxt = createLabel(game, *shop.salvageCounter, std::to_string(game.ship->salv), {-13, 0},
                                   {.face = Face::hobo, .size = 15, .align = Align::left});
 
-    shop.traderDone = addClip(game, game.shipLayer, "stage_windowDone", doneAt);
-    writeText(game, *shop.traderDone, "Done!", {}, {.size = 65, .centerize = true})->scaleY = 0.7;
+    shop.traderDone = addExitTab(game, game.shipLayer, "Done!", doneAt);
     addButton(game, shop.traderDone, but::Done{});
 }
 
@@ -178,7 +177,8 @@ void buyInspectedItem(Game& game) {
     markSold(game, *shop.shopFrame, shop.inspectPage.MC);
     createGearList(game, shop, slotOf(gear));
     showInspectPage(shop, false);
-    game.audio.play(generateGear(gear).grade == Grade::normalGrade ? SoundName{"purchase"} : SoundName{"upgrade"});
+    game.audio.play(generateGear(gear).grade == Grade::normalGrade ? SoundName{"purchase"}
+                                                                   : SoundName{"upgrade"});
 }
 
 void leaveShop(Game& game, TapButton& done) {
@@ -202,7 +202,8 @@ void leaveShop(Game& game, TapButton& done) {
 
 void removeShop(Game& game) {
     const Shop& shop = *game.eventArr.shop;
-    for (const ClipPtr& part : {shop.shopFrame, shop.inspectPage.clip, shop.salvageCounter, shop.traderDone}) {
+    for (const ClipPtr& part :
+         {shop.shopFrame, shop.inspectPage.clip, shop.salvageCounter, shop.traderDone}) {
         part->remove();
     }
     game.eventArr.shop.reset();

@@ -78,7 +78,7 @@ Scan tapBattleButton(Game& game, TapButton& button, Tap tap) {
         [&](const but::Pause&) { pauseButtonPushed(game); },
         [&](const but::Unpause&) { unpause(game); },
         [&](const but::Volume&) { switchVolume(game, *button.clip); },
-        [&](const but::Quit&) { askToQuit(game); },
+        [&](const but::Quit&) { openGuide(game, Guide::quitConfirm); },
         [&](const but::InGameTech& tech) { openTechSheet(game, tech); },
         [&](const but::TechInfo&) { closeTechSheet(game); },
         [&](const but::SkipLore& skip) { skipLore(game, button, skip.panel.lock()); },

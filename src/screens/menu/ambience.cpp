@@ -1,5 +1,6 @@
+#include "screens/menu/ambience.h"
+
 #include "drawing/effects.h"
-#include "screens/menu/menu.h"
 #include "screens/menu/tiles.h"
 
 namespace vw {

@@ -4,6 +4,7 @@
 #include "screens/menu/crew_training.h"
 #include "screens/menu/window.h"
 #include "screens/stat_row.h"
+#include "screens/widgets.h"
 
 namespace vw {
 namespace {
@@ -69,10 +70,12 @@ void showTopRank(Game& game, Clip& content) {
 } // namespace
 
 void createCrewWindow(Game& game) {
-    MenuWindow& window = game.menu->crewWindow = createWindow(game, "stage_crewWindow", Guide::crewInfo);
-    // Far above the part of its page that confirms, so that a double tap cannot reset the crew.
-    addGuideButton(game, *window.sheet, "stage_guideReset", {290, costY}, Guide::crewReset);
+    const MenuWindow& window = game.menu->crewWindow = createWindow(game, "stage_crewWindow");
     drawCandidates(game);
+    createCrew(game);
+    addWindowButtons(game, window, Guide::crewInfo);
+    // Far above the part of its page that confirms, so that a double tap cannot reset the crew.
+    addInfoButton(game, *window.sheet, Guide::crewReset, {290, costY}, infoButtonScale, "stage_guideReset");
 }
 
 void drawCandidates(Game& game) {

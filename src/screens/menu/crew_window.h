@@ -4,7 +4,7 @@
 
 namespace vw {
 
-/// Builds the window, hidden and empty, and draws its first candidates.
+/// Builds the window, hidden, with its first candidates.
 void createCrewWindow(Game& game);
 
 /// Offers three different roles, at random.

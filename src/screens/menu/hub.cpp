@@ -7,6 +7,7 @@
 #include "drawing/text.h"
 #include "screens/menu/tiles.h"
 #include "screens/menu/window.h"
+#include "screens/widgets.h"
 #include "state/sound.h"
 
 namespace vw {
@@ -17,6 +18,9 @@ constexpr double tileScale = 0.85;
 constexpr double storeButtonX = 290;
 constexpr double storeButtonScale = 0.6;
 
+/// The frames of the hub's picture buttons.
+enum class Emblem { purify = 1, rate = 2, hunt = 4, survive = 6 };
+
 /// In order of precedence: each entry into the hub shows one of those that are due.
 constexpr std::array hubGuides{Guide::opening, Guide::starterDone, Guide::normalDone, Guide::advancedDone,
                                Guide::finalDone};
@@ -25,10 +29,14 @@ ClipPtr addHubPanel(Game& game, ClipPtr panel, double scale) {
     return game.menu->hubPanels.emplace_back(tuckAway(game, std::move(panel), scale));
 }
 
-ClipPtr addModeRow(Game& game, Clip& frame, int picture, std::string_view caption, double y) {
+ClipPtr addEmblem(Game& game, Clip& parent, Emblem emblem, Point at, double scale = 1) {
+    return addFrame(game, parent, "stage_button", static_cast<int>(emblem), at, scale);
+}
+
+ClipPtr addModeRow(Game& game, Clip& frame, Emblem emblem, std::string_view caption, double y) {
     ClipPtr row = addContainer(game, frame, {0, y});
     addClip(game, *row, "stage_crewBlackBG")->setSize(308, 70);
-    addFrame(game, *row, "stage_button", picture, {-116, 0}, 0.74);
+    addEmblem(game, *row, emblem, {-116, 0}, 0.74);
     createLabel(game, *row, caption, {-78, 0}, {.size = 21, .align = Align::left, .maxWidth = 222});
     return row;
 }
@@ -41,8 +49,8 @@ void createModePanel(Game& game) {
 
     Clip& frame = *panel->child("frame");
     createLabel(game, frame, "Start...", {0, -79}, {.face = Face::hobo, .size = 20, .color = ink::gold});
-    setColor(*addModeRow(game, frame, 4, "Hunt endless stocks of aliens.", -25), shade(-60), 0.6);
-    addButton(game, addModeRow(game, frame, 6, "Survive through dynamic stages.", 51),
+    setColor(*addModeRow(game, frame, Emblem::hunt, "Hunt endless stocks of aliens.", -25), shade(-60), 0.6);
+    addButton(game, addModeRow(game, frame, Emblem::survive, "Survive through dynamic stages.", 51),
               but::Mode{GameMode::survive});
 }
 
@@ -51,12 +59,12 @@ void createLinks(Game& game) {
     addButton(game, addHubPanel(game, addClip(game, hud, "stage_credits", {60, windowHeaderY}), 0.9),
               but::Info{Guide::credits});
 
-    const auto addStoreButton = [&](int picture, double y, but::Kind kind) {
-        const ClipPtr button = addFrame(game, hud, "stage_button", picture, {storeButtonX, y});
+    const auto addStoreButton = [&](Emblem emblem, double y, but::Kind kind) {
+        const ClipPtr button = addEmblem(game, hud, emblem, {storeButtonX, y});
         addButton(game, addHubPanel(game, button, storeButtonScale), std::move(kind));
     };
-    if (!game.gameCache.rated) addStoreButton(2, 68, but::RateUs{});
-    addStoreButton(1, 119, but::Info{Guide::purify});
+    if (!game.gameCache.rated) addStoreButton(Emblem::rate, 68, but::RateUs{});
+    addStoreButton(Emblem::purify, 119, but::Info{Guide::purify});
 }
 
 void createTiles(Game& game) {
@@ -97,6 +105,7 @@ void showPendingGuide(Game& game) {
 void markNewTech(Game& game) {
     if (!std::exchange(game.gameCache.techNew, false)) return;
     createEffect(game, *game.menu->techTile.clip, {}, 1.04, "stage_techNew", {0, 0.2, 150});
+    storeProfile(game);
 }
 
 } // namespace
@@ -122,6 +131,7 @@ void fillHub(Game& game) {
 }
 
 void callNewGame(Game& game) {
+    dropResumableRun(game);
     game.audio.play("Basic_Menu_FadeIn");
     loopMusic(game, "Basic_Menu_Loop", 0.5);
     game.audio.play("Basic_NameFadeIn");
@@ -133,7 +143,6 @@ void callNewGame(Game& game) {
 
     showPendingGuide(game);
     markNewTech(game);
-    dropResumableRun(game);
 }
 
 void openWindow(Game& game, MenuWindow& window) {

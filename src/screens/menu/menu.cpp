@@ -7,20 +7,23 @@
 #include "screens/menu/crew_window.h"
 #include "screens/menu/hub.h"
 #include "screens/menu/tech_window.h"
-#include "screens/menu/window.h"
 #include "screens/screens.h"
 
 namespace vw {
 namespace {
 
 void createTitle(Game& game) {
+    constexpr int newFrame = 1;
+    constexpr int continueFrame = 14;
+
     MenuScreen& menu = *game.menu;
     menu.titleLogo = addClip(game, game.hudLayer, "stage_name", {screenCentre.x, 56});
-    menu.newButton = addFrame(game, game.hudLayer, "stage_buttonNew", 1, {screenCentre.x, 280});
+    menu.newButton = addFrame(game, game.hudLayer, "stage_buttonNew", newFrame, {screenCentre.x, 280});
     addButton(game, menu.newButton, but::New{});
     if (!game.gameCache.continueExist) return;
 
-    menu.continueButton = addFrame(game, game.hudLayer, "stage_buttonNew", 14, {screenCentre.x, 380});
+    menu.continueButton =
+        addFrame(game, game.hudLayer, "stage_buttonNew", continueFrame, {screenCentre.x, 380});
     addButton(game, menu.continueButton, but::Continue{});
 }
 
@@ -40,14 +43,14 @@ void buildMenu(Game& game) {
     game.firstFadeIn = game.firstFadeIn.value_or(1);
     changeBG(game, 0);
 
-    MenuScreen& menu = game.menu.emplace();
+    game.menu.emplace();
     createTitle(game);
     createHub(game);
-    menu.techWindow = createWindow(game, "stage_techBG", Guide::techInfo);
+    createTechWindow(game);
     createCrewWindow(game);
     createStariumPanel(game);
     createActPanel(game);
-    refreshMenu(game);
+    fillHub(game);
 
     createCover(game, game.overlayLayer, 1, 0.05);
     addStarShower(game);

@@ -1,3 +1,5 @@
+#include "screens/menu/taps.h"
+
 #include "drawing/backdrop.h"
 #include "drawing/effects.h"
 #include "drawing/panels.h"
@@ -14,7 +16,7 @@ namespace vw {
 namespace {
 
 /// A guide page that asks something is answered with yes below this line.
-constexpr double confirmBelowY = 350;
+constexpr double confirmBandTop = 350;
 
 const StoreLinks& storeLinks(const Game& game) {
     return game.switches.targetSite == TargetSite::google ? game.settings.google : game.settings.slideme;
@@ -39,6 +41,11 @@ void confirmGuide(Game& game, Guide guide) {
     }
 }
 
+void tapGuidePage(Game& game, TapButton& page, Guide guide, Point at) {
+    if (at.y > confirmBandTop) confirmGuide(game, guide);
+    turnGuidePage(game, page);
+}
+
 void continueRun(Game& game) {
     playDeparture(game);
     restoreRun(game);
@@ -52,6 +59,11 @@ void chooseMode(Game& game, GameMode mode) {
     openActPanel(game);
 }
 
+void chooseAct(Game& game, Act act, const Clip& card, Pointer pointer) {
+    playDeparture(game);
+    startAct(game, act, card, pointer);
+}
+
 void rate(Game& game, Clip& button) {
     game.browser.open(storeLinks(game).thisEdition);
     button.remove();
@@ -63,7 +75,13 @@ void rate(Game& game, Clip& button) {
 void openTechWindow(Game& game) {
     openWindow(game, game.menu->techWindow);
     game.display.expect("stage_techInfoWindow");
+    if (game.gameCache.isDue(Guide::techDetails)) expectGuide(game, Guide::techDetails);
     if (game.gameCache.isDue(Guide::techInfo)) createGuide(game, Guide::techInfo, 1);
+}
+
+void dismissTechInfo(Game& game) {
+    game.audio.play("Basic_Click");
+    closeTechInfo(game);
 }
 
 void deploy(Game& game, TechId id) {
@@ -85,44 +103,33 @@ void recruit(Game& game, const StatBlock& points, Pointer pointer) {
     createEffect(game, game.hudLayer, {200, 180}, 0.8, "effect_15", {0.15, 0.1, 0})->clip->alpha = 0.5;
 }
 
-/// The mode panel rests on its first frame. On all others it is sliding, or away.
-bool modePanelRests(const Game& game) {
-    const Clip& panel = *game.menu->modePanel->clip;
-    return panel.currentFrame() == 1 && !panel.playing();
-}
-
 } // namespace
 
-Scan tapMenuButton(Game& game, TapButton& button, Tap tap) {
-    if (button.is<but::Mode>() && !modePanelRests(game)) return Scan::goesOn;
+bool actsOnMenu(const Game& game, const TapButton& button) {
+    // The mode panel rests on its first frame. On all others it is sliding, or away.
+    const Clip& modePanel = *game.menu->modePanel->clip;
+    return !button.is<but::Mode>() || (modePanel.currentFrame() == 1 && !modePanel.playing());
+}
 
-    std::visit(Overloaded{
-                   [&](but::GuidePage page) {
-                       if (tap.at.y > confirmBelowY) confirmGuide(game, page.guide);
-                       turnGuidePage(game, button);
-                   },
-                   [&](but::New) { callNewGame(game); },
-                   [&](but::Continue) { continueRun(game); },
-                   [&](but::Mode mode) { chooseMode(game, mode.gameMode); },
-                   [&](but::Start start) {
-                       playDeparture(game);
-                       startAct(game, start.dif, *button.clip, tap.pointer);
-                   },
-                   [&](but::RateUs) { rate(game, *button.clip); },
-                   [&](but::Tech) { openTechWindow(game); },
-                   [&](but::Crew) { openWindow(game, game.menu->crewWindow); },
-                   [&](but::TechDone) { callTechReturn(game); },
-                   [&](but::Tier tab) { tapTier(game, tab.tier); },
-                   [&](but::TechCell cell) { openTechInfo(game, cell.ID); },
-                   [&](but::TechInfo) {
-                       game.audio.play("Basic_Click");
-                       closeTechInfo(game);
-                   },
-                   [&](but::Deploy order) { deploy(game, order.ID); },
-                   [&](but::Recruit candidate) { recruit(game, candidate.stats, tap.pointer); },
-                   [](const auto&) {},
-               },
-               button.but);
+Scan tapMenuButton(Game& game, TapButton& button, Tap tap) {
+    const Overloaded act{
+        [&](const but::GuidePage& page) { tapGuidePage(game, button, page.guide, tap.at); },
+        [&](const but::New&) { callNewGame(game); },
+        [&](const but::Continue&) { continueRun(game); },
+        [&](const but::Mode& mode) { chooseMode(game, mode.gameMode); },
+        [&](const but::Start& start) { chooseAct(game, start.dif, *button.clip, tap.pointer); },
+        [&](const but::RateUs&) { rate(game, *button.clip); },
+        [&](const but::Tech&) { openTechWindow(game); },
+        [&](const but::Crew&) { openWindow(game, game.menu->crewWindow); },
+        [&](const but::TechDone&) { callTechReturn(game); },
+        [&](const but::Tier& tab) { tapTier(game, tab.tier); },
+        [&](const but::TechCell& cell) { openTechInfo(game, cell.ID); },
+        [&](const but::TechInfo&) { dismissTechInfo(game); },
+        [&](const but::Deploy& order) { deploy(game, order.ID); },
+        [&](const but::Recruit& candidate) { recruit(game, candidate.stats, tap.pointer); },
+        [](const auto&) {},
+    };
+    std::visit(act, button.but);
     return Scan::ends;
 }
 

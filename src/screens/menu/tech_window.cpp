@@ -6,6 +6,7 @@
 #include "screens/menu/window.h"
 #include "screens/stat_row.h"
 #include "screens/tech_views.h"
+#include "screens/widgets.h"
 
 namespace vw {
 namespace {
@@ -15,6 +16,8 @@ constexpr double rowPitch = 77;
 constexpr double firstColumnX = 58;
 constexpr double columnPitch = 68;
 constexpr double cellScale = 0.95;
+constexpr double deployedCellScale = 1.3 * cellScale;
+constexpr double newCellScale = 1.1;
 
 constexpr Point firstTierButton{46, 405};
 constexpr double tierPitch = 76;
@@ -31,8 +34,8 @@ bool canAfford(const Game& game, TechId id) {
     return generateTech(id).cost <= game.gameCache.starium;
 }
 
-void addMark(Game& game, Clip& cell, Mark mark, double scale = 1) {
-    addFrame(game, cell, "stage_techSymbol", static_cast<int>(mark), {}, scale);
+void addMark(Game& game, Clip& cell, Mark mark) {
+    addFrame(game, cell, "stage_techSymbol", static_cast<int>(mark));
 }
 
 void showCost(Game& game, const TechIcon& cell, TechId id) {
@@ -48,21 +51,25 @@ void showCost(Game& game, const TechIcon& cell, TechId id) {
     createLabel(game, *cell.plate, std::to_string(generateTech(id).cost), {7, y}, {.size = 18});
 }
 
+void markAsNew(Game& game, Clip& cell) {
+    cell.setScale(newCellScale);
+    const ClipPtr flash = game.display.makeClip("stage_flash");
+    flash->setSize(68, 68);
+    flash->alpha = 0.9;
+    cell.addChildAt(flash, 0); // Under the picture and the cost.
+}
+
 void createCell(Game& game, Clip& list, TechId id, Point at) {
     const TechIcon cell = createTechIcon(game, list, id, at, cellScale);
     if (!contains(game.gameCache.techUnlocked, id)) return addMark(game, *cell.plate, Mark::locked);
 
-    if (contains(game.gameCache.techNewID, id)) {
-        const ClipPtr flash = addClip(game, *cell.plate, "stage_flash");
-        flash->setSize(68, 68);
-        flash->alpha = 0.9;
-    }
     if (deployedInShownTier(game) == id) {
-        cell.plate->setScale(1.05);
-        addMark(game, *cell.plate, Mark::deployed, 1.1);
+        cell.plate->setScale(deployedCellScale);
+        addMark(game, *cell.plate, Mark::deployed);
     } else {
         showCost(game, cell, id);
     }
+    if (contains(game.gameCache.techNewID, id)) markAsNew(game, *cell.plate);
     addButton(game, cell.plate, but::TechCell{id});
     game.menu->cellIcons.push_back(
         {.ani = cell.model, .restScale = {cell.model->scaleX, cell.model->scaleY}});
@@ -70,7 +77,9 @@ void createCell(Game& game, Clip& list, TechId id, Point at) {
 
 void createMakerRow(Game& game, Clip& list, const TechRow& row, double y) {
     addClip(game, list, "stage_techBG_window", {screenCentre.x, y})->setHeight(58);
-    createLabel(game, list, std::string{row.maker.name} + ":", {20, y - 37},
+    const double labelY = y - 38;
+    addClip(game, list, "stage_textBG", {100, labelY}, 0.75);
+    createLabel(game, list, std::string{row.maker.name} + ":", {20, labelY},
                 {.size = 18, .align = Align::left, .color = ink::pale});
 
     Point at{firstColumnX, y};
@@ -122,6 +131,13 @@ void showTechWindow(Game& game, bool shown) {
 
 } // namespace
 
+void createTechWindow(Game& game) {
+    game.menu->techWindow = createWindow(game, "stage_techBG");
+    createActiveTech(game);
+    createTechList(game);
+    addWindowButtons(game, game.menu->techWindow, Guide::techInfo);
+}
+
 void createActiveTech(Game& game) {
     MenuScreen& menu = *game.menu;
     Clip& bar = renew(game, *menu.techWindow.sheet, menu.tierBar);
@@ -167,7 +183,7 @@ void openTechInfo(Game& game, TechId id) {
     const ClipPtr sheet = game.menu->techInfoWindow =
         createTechInfo(game, game.hudLayer, id, game.menu->tier);
     if (deployedInShownTier(game) != id) addDeployButton(game, *sheet, id);
-    addGuideButton(game, *sheet, "stage_guideButton", {288, 27}, Guide::stats);
+    addInfoButton(game, *sheet, Guide::stats, {288, 27}, infoButtonScale);
     addButton(game, sheet, but::TechInfo{});
 
     markAsSeen(game, id);

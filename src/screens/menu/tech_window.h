@@ -4,6 +4,9 @@
 
 namespace vw {
 
+/// Builds the window, hidden, on its first tier.
+void createTechWindow(Game& game);
+
 /// Draws the four tier buttons afresh, and under them the bonuses of the deployed tech.
 void createActiveTech(Game& game);
 /// Draws the grid of the tier on show afresh.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "state/game.h"
+
+namespace vw {
+
+/// A small round button that opens a guide page.
+void addInfoButton(Game& game, Clip& parent, Guide guide, Point at, double scale,
+                   ClipName picture = "stage_guideButton");
+
+/// The tab that leaves a window, with its caption. A negative `stretch` turns the tab round.
+ClipPtr addExitTab(Game& game, Clip& parent, std::string_view caption, Point at, double stretch = 1);
+
+/// A line such as "Next: 12", with a Starium symbol before the price. `align` says which part of it is at
+/// `at`.
+void writePrice(Game& game, Clip& parent, std::string_view caption, int price, Point at, double size,
+                Align align = Align::center);
+
+/// Puts an empty container in `parent` in place of the one that `holder` has, and gives it.
+Clip& renew(Game& game, Clip& parent, ClipPtr& holder);
+
+} // namespace vw
