@@ -85,6 +85,10 @@ void shield(Call& call) {
     call.session.game().shipCannotDie = parseChoice<bool>(call.words.next(), {{"on", true}, {"off", false}});
 }
 
+void monkey(Call& call) {
+    call.session.runMonkey(call.words.count());
+}
+
 void shot(Call& call) {
     call.session.shoot(call.words.next());
 }
@@ -108,6 +112,7 @@ Command commandNamed(std::string_view name) {
                                           {"focus", focus},
                                           {"pilot", pilot},
                                           {"shield", shield},
+                                          {"monkey", monkey},
                                           {"shot", shot},
                                           {"state", state},
                                       });

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <span>
 
+#include "platform/file_storage.h"
 #include "platform/sdl/system.h"
 #include "playtest/session.h"
 #include "playtest/words.h"
@@ -29,7 +30,7 @@ SessionOptions parseOptions(std::span<char*> arguments) {
         if (option == "--seed") {
             options.seed = parseNumber<std::uint64_t>(value);
         } else if (option == "--profile") {
-            options.profile = value;
+            options.storage = std::make_shared<FileStorage>(value);
         } else if (option == "--switch") {
             options.switches.*switchNamed(value) = true;
         } else {

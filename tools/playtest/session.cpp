@@ -4,7 +4,6 @@
 
 #include "core/app.h"
 #include "core/house_campaign.h"
-#include "platform/file_storage.h"
 #include "platform/memory_storage.h"
 #include "platform/sdl/camera.h"
 
@@ -14,18 +13,14 @@ namespace {
 /// Far from the identities that scripts give their own fingers.
 constexpr int tappingFinger = 1000;
 
-std::unique_ptr<Storage> makeStorage(const SessionOptions& options) {
-    if (options.profile) return std::make_unique<FileStorage>(*options.profile);
-    return std::make_unique<MemoryStorage>();
-}
-
 } // namespace
 
 Session::Session(const SessionOptions& options)
     : library_(loadLibrary(options.dataFolder / "pictures")), audio_(options.dataFolder / "sounds"),
-      storage_(makeStorage(options)),
+      storage_(options.storage ? options.storage : std::make_shared<MemoryStorage>()),
       ads_(library_, houseCampaign), game_{Services{library_, audio_, *storage_, ads_, browser_},
-                                           options.switches, options.seed} {
+                                           options.switches, options.seed},
+      monkey_(~options.seed) {
     startUp(game_);
     noteSounds();
 }
@@ -50,6 +45,17 @@ void Session::setPilot(bool on) {
     if (on || !pilot_) return;
     for (const TouchEvent& touch : pilot_->letGo()) send(touch);
     pilot_.reset();
+}
+
+void Session::runMonkey(int frames) {
+    const bool piloted = pilot_.has_value();
+    setPilot(false);
+    for (; frames > 0; --frames) {
+        for (const InputEvent& event : monkey_.act(game_)) send(event);
+        step();
+    }
+    for (const InputEvent& event : monkey_.letGo()) send(event);
+    setPilot(piloted);
 }
 
 void Session::deliverInput() {

@@ -14,6 +14,7 @@
 #include "platform/recording_audio.h"
 #include "platform/recording_browser.h"
 #include "platform/storage.h"
+#include "playtest/monkey.h"
 #include "playtest/pilot.h"
 #include "state/game.h"
 
@@ -24,7 +25,7 @@ class Camera;
 struct SessionOptions {
     std::filesystem::path dataFolder; ///< Holds the baked pictures/ and sounds/.
     std::uint64_t seed = 1;
-    std::optional<std::filesystem::path> profile; ///< Without one, a fresh profile in memory.
+    std::shared_ptr<Storage> storage; ///< Without one, a fresh profile in memory.
     Switches switches;
 };
 
@@ -42,12 +43,15 @@ public:
     void tap(Point at);
     /// While it is on, the pilot plays every frame of a battle.
     void setPilot(bool on);
+    /// Runs frames of the monkey's, after which it lets go of everything. The pilot rests meanwhile.
+    void runMonkey(int frames);
     /// Runs one frame.
     void step();
     void shoot(const std::filesystem::path& file);
 
     Game& game() { return game_; }
     const Game& game() const { return game_; }
+    const RecordingAudio& audio() const { return audio_; }
     int frame() const { return frame_; }
     /// The classes started since `forgetSounds`, each once, in the order in which they first started.
     const std::vector<SoundName>& sounds() const { return sounds_; }
@@ -59,12 +63,13 @@ private:
 
     Library library_;
     RecordingAudio audio_;
-    std::unique_ptr<Storage> storage_;
+    std::shared_ptr<Storage> storage_;
     HouseAds ads_;
     RecordingBrowser browser_;
     Game game_;
     InputQueue input_;
     std::optional<Pilot> pilot_;
+    Monkey monkey_;
     std::unique_ptr<Camera> camera_; ///< Made for the first picture.
     std::vector<SoundName> sounds_;
     int frame_ = 0;

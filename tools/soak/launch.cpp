@@ -1,0 +1,109 @@
+#include "soak/launch.h"
+
+#include "soak/usher.h"
+
+namespace vw {
+namespace {
+
+/// Five minutes: several times the longest stage.
+constexpr int patience = 9000;
+constexpr int framesPerMenuTap = 10;
+
+SessionOptions storingIn(SessionOptions options, std::shared_ptr<Storage> storage) {
+    options.storage = std::move(storage);
+    return options;
+}
+
+std::string_view placeOf(const Game& game) {
+    return game.battle ? nameOf(game.run.timeline) : nameOf(game.gameStage);
+}
+
+auto stageOf(const Game& game) {
+    return std::pair{game.gameStage, game.run.eventCount};
+}
+
+/// Changes whenever something begins or ends.
+auto momentOf(const Game& game) {
+    const EnemyPtr& boss = game.eventArr.boss;
+    return std::tuple{stageOf(game),
+                      game.run.timeline,
+                      game.run.timelinePhase,
+                      game.moveToStage.has_value(),
+                      game.ship && game.ship->dying,
+                      boss && boss->dying};
+}
+
+/// A weak ship needs long for a boss, so wearing one down counts as getting on.
+double bossHitPoints(const Game& game) {
+    return game.eventArr.boss ? game.eventArr.boss->hp : std::numeric_limits<double>::max();
+}
+
+} // namespace
+
+Launch::Launch(SessionOptions options, const std::shared_ptr<MemoryStorage>& storage, Tally& tally)
+    : session_(storingIn(options, storage)), watchdog_(session_, *storage), tally_(tally),
+      random_(~options.seed), monkey_(options.seed << 32) {
+    ++tally_.launches;
+}
+
+void Launch::playMonkey(int frames, bool withPilot) {
+    for (int frame = 0; frame < frames; ++frame) {
+        if (withPilot) send(pilot_.act(game()));
+        send(monkey_.act(game()));
+        step();
+    }
+    send(monkey_.letGo());
+    // A focus loss lifts the pilot's finger behind its back.
+    send(pilot_.letGo());
+    tally_.monkeyFrames += frames;
+}
+
+void Launch::playPilot(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto before = momentOf(game());
+        stepPilot();
+        if (momentOf(game()) != before && random_.chance(0.3)) return;
+    }
+}
+
+void Launch::makeProgress() {
+    const auto start = stageOf(game());
+    double bossLow = bossHitPoints(game());
+    for (int stalled = 0; stageOf(game()) == start; ++stalled) {
+        require(stalled < patience, "a touch player gets no further");
+        stepPilot();
+        if (bossHitPoints(game()) < bossLow) bossLow = bossHitPoints(game()), stalled = 0;
+    }
+}
+
+void Launch::wait(int frames) {
+    send(pilot_.letGo());
+    for (int frame = 0; frame < frames; ++frame) step();
+}
+
+template <typename Events>
+void Launch::send(const Events& events) {
+    for (const InputEvent event : events) {
+        session_.send(event);
+        watchdog_.afterInput(event);
+    }
+}
+
+void Launch::step() {
+    session_.step();
+    watchdog_.afterFrame();
+    ++tally_.frames;
+    ++tally_.framesByPlace[placeOf(game())];
+    tally_.mostClips = std::max(tally_.mostClips, game().display.clipCount());
+}
+
+void Launch::stepPilot() {
+    send(pilot_.act(game()));
+    if (session_.frame() % framesPerMenuTap == 0) {
+        if (const std::optional<Point> at = tapTowardBattle(game(), random_))
+            send(std::array{TouchEvent{TouchPhase::begin, 0, *at}, TouchEvent{TouchPhase::end, 0, *at}});
+    }
+    step();
+}
+
+} // namespace vw
