@@ -80,6 +80,7 @@ TEST_F(MenuTest, ANewPlayerFindsTheTilesAndLaterActsLockedAndFliesIntoTheFirst) 
     EXPECT_THAT(liveButtons("crew"), IsEmpty());
 
     pressAndWait("mode");
+    EXPECT_THAT(liveButtons("mode"), IsEmpty());
     EXPECT_THAT(liveButtons("start"), SizeIs(1));
     press("start");
     EXPECT_EQ(waitUntil([&] { return game().gameStage == GameStage::battle; }), 201);

@@ -38,6 +38,17 @@ void checkUnits(const Game& game) {
     require(std::isfinite(game.ship->ammo), "the ammo is not finite");
 }
 
+/// A drop can be picked up in the frame in which it falls, so those still to fall count too.
+int findableStarium(const Game& game) {
+    std::ptrdiff_t finds = 0;
+    for (const BonusPtr& bonus : game.bonusArr) {
+        finds += (bonus->ID() == BonusId::starium) +
+                 std::ranges::count(bonus->drop, BonusId::starium, &Drop::bonus);
+    }
+    if (!game.enemyArr.empty()) ++finds;
+    return mostStariumInABonus * static_cast<int>(finds);
+}
+
 template <typename T>
 void track(std::vector<T>& held, T item, bool down) {
     std::erase(held, item);
@@ -75,6 +86,7 @@ void Watchdog::afterFrame() {
 }
 
 void Watchdog::checkState() {
+    if (game_.gameStage != books_.screen) framesWithoutHud_ = 0;
     checkPause(game_);
     checkHands();
     checkStarium();
@@ -92,13 +104,12 @@ void Watchdog::checkHands() const {
 
 Watchdog::Books Watchdog::readBooks() const {
     const SaveProfile& profile = game_.gameCache;
-    const auto finds = std::ranges::count(game_.bonusArr, BonusId::starium, &BonusPickup::ID);
     const bool quit = game_.battle && game_.moveToStage && game_.moveToStage->screen == GameStage::menu;
     return {.screen = game_.gameStage,
             .starium = profile.starium,
             .crewRank = profile.crewRank,
             .difMax = profile.difMax,
-            .findable = mostStariumInABonus * static_cast<int>(finds),
+            .findable = findableStarium(game_),
             .paid = quit || game_.gameStage == GameStage::results};
 }
 
