@@ -7,7 +7,10 @@ namespace {
 
 /// Five minutes: several times the longest stage.
 constexpr int patience = 9000;
-constexpr int framesPerMenuTap = 10;
+
+// Frames between two taps on the way to a battle.
+constexpr int briskPace = 10;
+constexpr int idlePace = 900;
 
 SessionOptions storingIn(SessionOptions options, std::shared_ptr<Storage> storage) {
     options.storage = std::move(storage);
@@ -31,6 +34,10 @@ auto momentOf(const Game& game) {
                       game.moveToStage.has_value(),
                       game.ship && game.ship->dying,
                       boss && boss->dying};
+}
+
+bool isInSquadWave(const Game& game) {
+    return game.battle && game.gamePause && game.run.timeline == Timeline::squadWave && !game.ship->dying;
 }
 
 /// A weak ship needs long for a boss, so wearing one down counts as getting on.
@@ -59,9 +66,10 @@ void Launch::playMonkey(int frames, bool withPilot) {
 }
 
 void Launch::playPilot(int frames) {
+    const bool watches = isOneOf(game().gameStage, GameStage::storyIntro, GameStage::results) && random_.chance(0.7);
     for (int frame = 0; frame < frames; ++frame) {
         const auto before = momentOf(game());
-        stepPilot();
+        stepPilot(watches ? idlePace : briskPace);
         if (momentOf(game()) != before && random_.chance(0.3)) return;
     }
 }
@@ -71,9 +79,31 @@ void Launch::makeProgress() {
     double bossLow = bossHitPoints(game());
     for (int stalled = 0; stageOf(game()) == start; ++stalled) {
         require(stalled < patience, "a touch player gets no further");
-        stepPilot();
+        stepPilot(briskPace);
         if (bossHitPoints(game()) < bossLow) bossLow = bossHitPoints(game()), stalled = 0;
     }
+}
+
+void Launch::tryControls() {
+    constexpr int heldFrames = 150;
+    constexpr double leastFlight = 40;
+    if (!isInSquadWave(game())) return;
+
+    const double start = game().ship->clip->x;
+    const Point goal{start < screenCentre.x ? 250.0 : 70.0, 250};
+    send(pilot_.letGo());
+    send(std::array{TouchEvent{TouchPhase::begin, 0, {screenCentre.x, 460}}});
+    bool flew = false;
+    bool fired = false;
+    for (int frame = 0; isInSquadWave(game()); ++frame) {
+        flew |= std::abs(goal.x - game().ship->clip->x) < std::abs(goal.x - start) - leastFlight;
+        fired |= std::ranges::any_of(game().missileArr, &Missile::side);
+        if (flew && fired) break;
+        require(frame < heldFrames, flew ? "the ship does not fire" : "the ship does not follow the finger");
+        send(std::array{TouchEvent{TouchPhase::move, 0, goal}});
+        step();
+    }
+    send(std::array{TouchEvent{TouchPhase::end, 0, goal}});
 }
 
 void Launch::wait(int frames) {
@@ -97,7 +127,7 @@ void Launch::step() {
     tally_.mostClips = std::max(tally_.mostClips, game().display.clipCount());
 }
 
-void Launch::stepPilot() {
+void Launch::stepPilot(int framesPerMenuTap) {
     send(pilot_.act(game()));
     if (session_.frame() % framesPerMenuTap == 0) {
         if (const std::optional<Point> at = tapTowardBattle(game(), random_))

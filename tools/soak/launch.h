@@ -28,6 +28,8 @@ public:
     void playPilot(int frames);
     /// Plays by touch to the next screen or stage. Throws `std::runtime_error` if there is no way there.
     void makeProgress();
+    /// Holds one finger down in a squad wave, and throws unless the ship comes toward it and fires.
+    void tryControls();
     /// Lets the game run untouched.
     void wait(int frames);
 
@@ -38,7 +40,7 @@ private:
     template <typename Events>
     void send(const Events& events);
     void step();
-    void stepPilot();
+    void stepPilot(int framesPerMenuTap);
 
     Session session_;
     Watchdog watchdog_;

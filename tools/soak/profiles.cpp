@@ -32,6 +32,8 @@ void drawShip(ContinueRecord& run, Random& random) {
     for (const Stat stat : {Stat::damage, Stat::fire, Stat::ammo, Stat::armor, Stat::regen, Stat::find}) {
         run.stats[stat] = whole(random.upTo(strength));
     }
+    // The second trader takes back the head starts that some tech gives.
+    if (run.sector == 0) run.stats += {.armor = 30, .find = 200};
     run.hp = random.from(1, 500);
     run.ammo = random.upTo(PlayerShip::ammoMax);
     run.salv = random.below(5000);

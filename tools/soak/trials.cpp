@@ -38,15 +38,20 @@ void playRound(Launch& launch, Random& random) {
         if (random.chance(0.1)) launch.wait(drawSpell(random, 1500));
         const int frames = drawSpell(random, random.chance(0.7) ? 150 : 3000);
         launch.playMonkey(frames, random.chance(0.3));
+        if (random.chance(0.5)) launch.tryControls();
     }
     launch.makeProgress();
 }
 
+/// Plays on until the game has come to rest in the menu.
 void playToMenu(Launch& launch, Random& random) {
+    constexpr int framesToSettle = 300;
+    const Game& game = launch.game();
     do {
         launch.makeProgress();
-        if (launch.game().battle) launch.playMonkey(drawSpell(random, 60), true);
-    } while (launch.game().gameStage != GameStage::menu);
+        if (game.battle) launch.playMonkey(drawSpell(random, 60), true);
+        if (game.menu) launch.wait(framesToSettle);
+    } while (!game.menu);
 }
 
 int treeSize(const Clip& clip) {
@@ -121,7 +126,6 @@ void tryPlayer(const std::filesystem::path& dataFolder, std::uint64_t seed, Tall
 
 void tryLongLaunch(const std::filesystem::path& dataFolder, std::uint64_t seed, int runs, Tally& tally,
                    std::ostream& out) {
-    constexpr int framesToSettle = 300;
     Random random(seed);
     Launch launch({.dataFolder = dataFolder, .seed = seed}, storageWith(completeProfile()), tally);
     for (const Gauge& gauge : gauges) out << std::setw(columnWidth) << gauge.name;
@@ -134,7 +138,6 @@ void tryLongLaunch(const std::filesystem::path& dataFolder, std::uint64_t seed, 
         for (int run = 0; run < runs; ++run) {
             launch.session().game().shipCannotDie = random.chance(0.5);
             playToMenu(launch, random);
-            launch.wait(framesToSettle);
             readings.push_back(takeReading(launch.game(), out));
         }
     });

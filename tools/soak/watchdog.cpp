@@ -31,8 +31,22 @@ void checkPause(const Game& game) {
     require(!game.gamePause || !menuOpen, "running under the pause menu");
 }
 
+/// Whatever is in play is on the display, and none of it waits in the pool as well.
+template <typename List>
+void checkList(const List& live, const List& pool) {
+    for (const auto& entry : live) {
+        require(entry->clip->onDisplay(), "something is in play but not on the display");
+        require(!contains(pool, entry), "something is both in play and pooled");
+    }
+}
+
 void checkUnits(const Game& game) {
-    for (const UnitPtr& unit : game.hitable) require(std::isfinite(unit->hp), "hit points are not finite");
+    checkList(game.enemyArr, game.storeEnemy);
+    checkList(game.missileArr, game.storeMissiles);
+    for (const UnitPtr& unit : game.hitable) {
+        require(unit == game.ship || contains(game.enemyArr, unit), "a unit out of play can be hit");
+        require(std::isfinite(unit->hp), "hit points are not finite");
+    }
     if (!game.ship) return;
     require(game.ship->salv >= 0, "the salvage is negative");
     require(std::isfinite(game.ship->ammo), "the ammo is not finite");
@@ -100,6 +114,9 @@ void Watchdog::checkHands() const {
         require(!finger || contains(fingers_, *finger), "the ship is held by a finger that has lifted");
     }
     for (const Key key : ship.heldKeys) require(contains(keys_, key), "the ship is held by a released key");
+    if (!game_.battle || !fingers_.empty() || !keys_.empty()) return;
+    require(!ship.moving && !ship.clickLoc, "the ship is steered by nobody");
+    require(!ship.fire, "the ship is fired by nobody");
 }
 
 Watchdog::Books Watchdog::readBooks() const {
