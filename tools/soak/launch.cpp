@@ -66,9 +66,10 @@ void Launch::playMonkey(int frames, bool withPilot) {
 }
 
 void Launch::playPilot(int frames) {
-    const bool watches = isOneOf(game().gameStage, GameStage::storyIntro, GameStage::results) && random_.chance(0.7);
+    const bool patient = random_.chance(0.7);
     for (int frame = 0; frame < frames; ++frame) {
         const auto before = momentOf(game());
+        const bool watches = patient && isOneOf(game().gameStage, GameStage::storyIntro, GameStage::results);
         stepPilot(watches ? idlePace : briskPace);
         if (momentOf(game()) != before && random_.chance(0.3)) return;
     }

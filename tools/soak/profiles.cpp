@@ -47,7 +47,7 @@ ContinueRecord drawRun(Random& random) {
     constexpr ByAct<int> stages{8, 13, 18, 18};
     ContinueRecord run;
     run.dif = static_cast<Act>(random.below(actCount));
-    run.eventCount = random.below(stages[run.dif]);
+    run.eventCount = random.chance(0.2) ? stages[run.dif] - 1 : random.below(stages[run.dif]);
     run.sector = (run.eventCount >= 9) + (run.eventCount >= 14);
     run.eventCurrent = random.from(-1, 3);
     run.eventLine = freshHazardLine(random);
