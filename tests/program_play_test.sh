@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Plays the real program, whose path is the argument, with the mouse: through the splash and the story into a
+# battle, and after a restart on into the same run. It needs an X display on which the window is 320 x 480.
+# Every step is repeated until its effect shows, so a slow machine only makes the test slow.
+set -euo pipefail
+
+program=$1
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_DATA_HOME SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=0 # The graphics driver is unloaded with its caches still in memory.
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+profile=$XDG_DATA_HOME/voidwake/cache.json
+pid=
+trap '[[ -z $pid ]] || kill -KILL "$pid"; rm -rf "$XDG_DATA_HOME"' EXIT
+
+fail() {
+    echo "$1" >&2
+    exit 1
+}
+
+# repeat WHAT COMMAND... runs the command until it succeeds.
+repeat() {
+    local deadline=$((SECONDS + ${PATIENCE:-180}))
+    until "${@:2}"; do
+        kill -0 "$pid" || fail "the game ended before it could $1"
+        ((SECONDS < deadline)) || fail "the game did not $1"
+        sleep 0.2
+    done
+}
+
+find_window() {
+    window=$(xdotool search --onlyvisible --name '^Voidwake$')
+}
+
+start() {
+    "$program" &
+    pid=$!
+    repeat "open a window" find_window
+}
+
+close() {
+    kill -TERM "$pid"
+    wait "$pid" || fail "the exit was not orderly"
+    pid=
+}
+
+stored() {
+    sed -n "s/^ \"$1\": \([^,]*\),\?$/\1/p" "$profile" 2>/dev/null
+}
+
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+
+# The same click hurries the splash and presses the story's Skip.
+skip_to_battle() {
+    click 275 30
+    [[ $(stored intro) == false ]]
+}
+
+# How many pixels in a hundred are bright where a ship would be that is held at X.
+brightness_at() {
+    import -silent -window "$window" -crop "40x40+$(($1 - 20))+280" -colorspace gray -threshold 45% \
+        -format '%[fx:int(100*mean)]' info:
+}
+
+# drag_ship FROM_X TO_X
+drag_ship() {
+    xdotool mousemove --window "$window" "$2" 330
+    (($(brightness_at "$2") >= $(brightness_at "$1") + 10))
+}
+
+# The game stores its profile when it loses the focus. It pauses too, which Escape undoes.
+has_recorded_a_score_above() {
+    xdotool windowfocus "$window" key Escape sleep 1 windowfocus "$root"
+    [[ $(stored continueExist) == true ]] && (($(stored continueScore) > $1))
+}
+
+# The same click hurries the splash and presses Continue.
+continue_beyond() {
+    click 160 380
+    has_recorded_a_score_above "$1"
+}
+
+root=$(xdotool search --maxdepth 0 --name '')
+
+start
+repeat "reach the battle" skip_to_battle
+xdotool mousemove --window "$window" 160 330 mousedown 1
+repeat "steer to the left" drag_ship 240 80
+repeat "steer to the right" drag_ship 80 240
+xdotool mouseup 1
+repeat "record the run" has_recorded_a_score_above 0
+close
+
+# Staying alive scores, so a run that goes on is recorded again with more than a new one would have.
+score=$(stored continueScore)
+start
+repeat "continue the run" continue_beyond "$score"
+close
