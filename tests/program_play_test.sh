@@ -11,7 +11,7 @@ export ASAN_OPTIONS=detect_leaks=0 # The graphics driver is unloaded with its ca
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 profile=$XDG_DATA_HOME/voidwake/cache.json
 pid=
-trap '[[ -z $pid ]] || kill -KILL "$pid"; rm -rf "$XDG_DATA_HOME"' EXIT
+trap '[[ -z $pid ]] || kill -KILL "$pid" || true; rm -rf "$XDG_DATA_HOME"' EXIT
 
 fail() {
     echo "$1" >&2
@@ -20,7 +20,7 @@ fail() {
 
 # repeat WHAT COMMAND... runs the command until it succeeds.
 repeat() {
-    local deadline=$((SECONDS + ${PATIENCE:-180}))
+    local deadline=$((SECONDS + 180))
     until "${@:2}"; do
         kill -0 "$pid" || fail "the game ended before it could $1"
         ((SECONDS < deadline)) || fail "the game did not $1"
@@ -60,26 +60,23 @@ skip_to_battle() {
 
 # How many pixels in a hundred are bright where a ship would be that is held at X.
 brightness_at() {
-    import -silent -window "$window" -crop "40x40+$(($1 - 20))+280" -colorspace gray -threshold 45% \
-        -format '%[fx:int(100*mean)]' info:
+    import -silent -window "$window" -crop "40x40+$(($1 - 20))+290" ppm:- |
+        convert - -colorspace gray -threshold 45% -format '%[fx:int(100*mean)]' info:
 }
 
 # drag_ship FROM_X TO_X
 drag_ship() {
     xdotool mousemove --window "$window" "$2" 330
-    (($(brightness_at "$2") >= $(brightness_at "$1") + 10))
+    (($(brightness_at "$2") >= $(brightness_at "$1") + 20))
 }
 
-# The game stores its profile when it loses the focus. It pauses too, which Escape undoes.
-has_recorded_a_score_above() {
-    xdotool windowfocus "$window" key Escape sleep 1 windowfocus "$root"
-    [[ $(stored continueExist) == true ]] && (($(stored continueScore) > $1))
-}
-
-# The same click hurries the splash and presses Continue.
-continue_beyond() {
+# Plays for a second, and then takes the focus away: the game stores its profile, and pauses until Escape.
+# The click is the one that hurries the splash and presses Continue.
+record_a_score_above() {
+    xdotool windowfocus "$window" key Escape
     click 160 380
-    has_recorded_a_score_above "$1"
+    xdotool sleep 1 windowfocus "$root"
+    [[ $(stored continueExist) == true ]] && (($(stored continueScore) > $1))
 }
 
 root=$(xdotool search --maxdepth 0 --name '')
@@ -90,11 +87,11 @@ xdotool mousemove --window "$window" 160 330 mousedown 1
 repeat "steer to the left" drag_ship 240 80
 repeat "steer to the right" drag_ship 80 240
 xdotool mouseup 1
-repeat "record the run" has_recorded_a_score_above 0
+repeat "record the run" record_a_score_above 0
 close
 
 # Staying alive scores, so a run that goes on is recorded again with more than a new one would have.
 score=$(stored continueScore)
 start
-repeat "continue the run" continue_beyond "$score"
+repeat "continue the run" record_a_score_above "$score"
 close

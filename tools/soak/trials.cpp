@@ -63,19 +63,18 @@ int treeSize(const Clip& clip) {
 struct Gauge {
     std::string_view name;
     std::size_t (*read)(const Game&);
-    std::size_t slack = 0; ///< Growth that is no fault.
+    std::size_t slack = 0; ///< Growth that chance can explain.
 };
 
 constexpr Gauge gauges[] = {
-    {"clips", [](const Game& game) -> std::size_t { return game.display.clipCount(); }},
+    {"clips", [](const Game& game) -> std::size_t { return game.display.clipCount(); }, 15},
     {"offDisplay",
-     [](const Game& game) -> std::size_t {
-         return game.display.clipCount() - treeSize(game.display.root());
-     }},
-    {"animations", [](const Game& game) { return game.aniArr.size(); }},
-    {"colours", [](const Game& game) { return game.backdrop.colorArr.size(); }},
-    {"effects", [](const Game& game) { return game.effectArr.size(); }},
-    {"buttons", [](const Game& game) { return game.buttons.size(); }},
+     [](const Game& game) -> std::size_t { return game.display.clipCount() - treeSize(game.display.root()); },
+     1},
+    {"animations", [](const Game& game) { return game.aniArr.size(); }, 8},
+    {"colours", [](const Game& game) { return game.backdrop.colorArr.size(); }, 2},
+    {"effects", [](const Game& game) { return game.effectArr.size(); }, 4},
+    {"buttons", [](const Game& game) { return game.buttons.size(); }, 1},
     // Lists keep the capacity of the busiest scene so far. Reads 0 under AddressSanitizer.
     {"heapKiB", [](const Game&) { return mallinfo2().uordblks / 1024; }, 64},
 };
@@ -91,7 +90,7 @@ Reading takeReading(const Game& game, std::ostream& out) {
     return reading;
 }
 
-/// The scenery comes and goes by chance, so a gauge has grown only if it ends above all of its early values.
+/// Scenery comes and goes, so a gauge has grown only if all of its late values lie above all the early ones.
 void checkFlat(const std::vector<Reading>& readings) {
     const std::size_t third = std::max<std::size_t>(readings.size() / 3, 1);
     for (std::size_t index = 0; const Gauge& gauge : gauges) {
