@@ -15,7 +15,7 @@ namespace vw {
 class Batches {
 public:
     /// A coarse map of the screen, one word to a row of cells.
-    using Coverage = std::array<std::uint64_t, 96>;
+    using Coverage = std::array<std::uint64_t, 240>;
 
     struct Batch {
         int page = 0;
