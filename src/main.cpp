@@ -53,7 +53,6 @@ void runUntilClosed(Game& game, HouseAds& ads, Window& window, Renderer& rendere
 }
 
 void play(Window::Mode mode) {
-    returnLargeBlocksToTheSystem();
     const std::filesystem::path data = dataFolder();
     const Library library = loadLibrary(data / "pictures");
     Window window("Voidwake", mode);
@@ -68,6 +67,7 @@ void play(Window::Mode mode) {
               buildSwitches, std::random_device{}()};
 
     startUp(game);
+    returnFreedMemory();
     runUntilClosed(game, ads, window, renderer);
     shutDown(game);
 }

@@ -34,9 +34,10 @@ std::filesystem::path dataFolder() {
                : (program / VOIDWAKE_BUILT_DATA).lexically_normal();
 }
 
-// Left to itself, glibc learns from the first large block that is freed to keep the later ones.
-void returnLargeBlocksToTheSystem() {
+void returnFreedMemory() {
 #ifdef __GLIBC__
+    malloc_trim(0);
+    // Left to itself, glibc learns from the first large block that is freed to keep the later ones.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
 }

@@ -13,8 +13,9 @@ std::filesystem::path userFolder();
 /// Where the baked pictures/ and sounds/ are, in an installation or else in the build.
 std::filesystem::path dataFolder();
 
-/// Has the memory of textures that are let go leave the process. Call it first.
-void returnLargeBlocksToTheSystem();
+/// Hands the memory that start-up has freed back to the system, and has that of textures follow when they are
+/// let go.
+void returnFreedMemory();
 
 class SystemBrowser final : public Browser {
 public:

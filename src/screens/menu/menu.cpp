@@ -42,6 +42,7 @@ void buildMenu(Game& game) {
     game.hudLayer.alpha = 0;
     game.firstFadeIn = game.firstFadeIn.value_or(1);
     changeBG(game, 0);
+    game.display.expect("stage_name");
 
     game.menu.emplace();
     createTitle(game);
