@@ -37,7 +37,11 @@ void fadeHud(Game& game) {
 }
 
 void countButtons(Game& game) {
-    std::erase_if(game.buttons, [](const ButtonPtr& button) { return !button->clip->onDisplay(); });
+    // The first place is kept even for a dead button: a guide page swaps into it, and would displace a live
+    // one.
+    const ButtonPtr first = game.buttons.empty() ? nullptr : game.buttons.front();
+    std::erase_if(game.buttons,
+                  [&](const ButtonPtr& button) { return button != first && !button->clip->onDisplay(); });
     for (const ButtonPtr& button : game.buttons) {
         runsOut(button->pressed);
         runsOut(button->disable);

@@ -58,7 +58,7 @@ ButtonPtr createGuide(Game& game, Guide guide, int wait) {
 
     ButtonPtr button = addButton(game, page, but::GuidePage{guide});
     button->disable = wait + 30;
-    std::ranges::rotate(game.buttons, game.buttons.end() - 1);
+    std::swap(game.buttons.front(), game.buttons.back());
     game.audio.play("Basic_Tech_In");
     return button;
 }

@@ -120,11 +120,20 @@ TEST_F(MenuTest, EachEntryIntoTheHubShowsOneDueGuide) {
 
 TEST_F(MenuTest, GuidePagesLeaveTheOtherButtonsInTheirOrder) {
     openHub(veteran(0));
-    const std::vector<ButtonPtr> before = game().buttons;
-    tap(infoButton(Guide::credits));
-    wait(10);
-    pressAndWait("guide");
-    EXPECT_EQ(game().buttons, before);
+    const auto liveKinds = [&] {
+        std::vector<std::string_view> kinds;
+        for (const ButtonPtr& button : game().buttons) {
+            if (takesTaps(game(), *button)) kinds.push_back(button->kindName());
+        }
+        return kinds;
+    };
+    const std::vector<std::string_view> before = liveKinds();
+    for (int opening = 0; opening < 3; ++opening) {
+        tap(infoButton(Guide::credits));
+        wait(10);
+        pressAndWait("guide");
+        EXPECT_EQ(liveKinds(), before);
+    }
 }
 
 TEST_F(MenuTest, TheModeCanBeChosenOnlyWhileItsPanelRests) {
