@@ -36,6 +36,7 @@ std::vector<InputEvent> Monkey::letGo() {
     }
     for (const Key key : std::exchange(keys_, {})) events_.emplace_back(KeyEvent{key, false});
     if (!focused_) toggleFocus();
+    haste_ = random_.pick(hastes);
     return std::exchange(events_, {});
 }
 

@@ -100,7 +100,8 @@ Choice breakCarrier(const Game&, const Buttons& buttons) {
 
 std::optional<Point> chooseTap(const Game& game) {
     const Buttons buttons = reachableButtons(game);
-    if (!game.gamePause) return pointOn<but::GuidePage>(buttons);
+    // The MENU key resumes the game under an open guide page.
+    if (const Choice page = pointOn<but::GuidePage>(buttons); page || !game.gamePause) return page;
     if (game.eventArr.shop) return shop(game, buttons);
 
     for (const auto wish : {useAbility, collectBonus, workCannons, breakCarrier}) {

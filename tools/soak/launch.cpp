@@ -71,7 +71,7 @@ void Launch::playPilot(int frames) {
         const auto before = momentOf(game());
         const bool watches = patient && isOneOf(game().gameStage, GameStage::storyIntro, GameStage::results);
         stepPilot(watches ? idlePace : briskPace);
-        if (momentOf(game()) != before && random_.chance(0.3)) return;
+        if (momentOf(game()) != before && random_.chance(game().moveToStage ? 0.8 : 0.3)) return;
     }
 }
 

@@ -76,7 +76,7 @@ constexpr Gauge gauges[] = {
     {"effects", [](const Game& game) { return game.effectArr.size(); }, 4},
     {"buttons", [](const Game& game) { return game.buttons.size(); }, 1},
     // Lists keep the capacity of the busiest scene so far. Reads 0 under AddressSanitizer.
-    {"heapKiB", [](const Game&) { return mallinfo2().uordblks / 1024; }, 64},
+    {"heapKiB", [](const Game&) { return (mallinfo2().uordblks + mallinfo2().hblkhd) / 1024; }, 64},
 };
 
 using Reading = std::array<std::size_t, std::size(gauges)>;
