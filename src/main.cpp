@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <random>
 #include <span>
 #include <string>
@@ -54,8 +55,9 @@ void runUntilClosed(Game& game, HouseAds& ads, Window& window, Renderer& rendere
 
 void play(Window::Mode mode) {
     const std::filesystem::path data = dataFolder();
-    const Library library = loadLibrary(data / "pictures");
+    auto libraryLoading = std::async(std::launch::async, loadLibrary, data / "pictures");
     Window window("Voidwake", mode);
+    const Library library = libraryLoading.get();
     Renderer renderer(library);
     AudioDevice sound(data / "sounds");
 
