@@ -2,6 +2,7 @@
 
 #include "screens/menu/crew_training.h"
 #include "screens/screens.h"
+#include "screens/taps.h"
 #include "support/game_fixture.h"
 
 namespace vw {
