@@ -31,7 +31,8 @@ ClipPtr createNotice(Game& game, int slot, const NoticeStyle& style, const std::
     ClipPtr row = addContainer(game, game.hudLayer, {0, 120 + 23.0 * slot});
     const ClipPtr background = addClip(game, *row, "stage_scoreMethodBG");
     const ClipPtr icon = addFrame(game, *row, "stage_scoreIcon", style.icon);
-    const ClipPtr text = createText(game, *row, words, {icon->width() + 5, -15.5}, {.size = 18, .width = 300});
+    const ClipPtr text =
+        createText(game, *row, words, {icon->width() + 5, -15.5}, {.size = 18, .width = 300});
     setColor(*background, style.tint, style.alpha);
     background->setSize(text->x + text->width() + 15, 0.85 * background->height());
     if (paysSalvage) addFrame(game, *row, "stage_salv", 2, {text->width() + 13, -2}, 0.5);
