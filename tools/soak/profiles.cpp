@@ -44,10 +44,12 @@ void drawShip(ContinueRecord& run, Random& random) {
 }
 
 ContinueRecord drawRun(Random& random) {
-    constexpr ByAct<int> stages{8, 13, 18, 18};
+    constexpr ByAct<int> stagesToEnding{8, 13, 18, 18};
     ContinueRecord run;
     run.dif = static_cast<Act>(random.below(actCount));
-    run.eventCount = random.chance(0.2) ? stages[run.dif] - 1 : random.below(stages[run.dif]);
+    // Few runs that the monkey has a hand in would get as far as the last boss and the ending.
+    const int stages = stagesToEnding[run.dif];
+    run.eventCount = random.from(random.chance(0.3) ? stages - 1 : 0, stages);
     run.sector = (run.eventCount >= 9) + (run.eventCount >= 14);
     run.eventCurrent = random.from(-1, 3);
     run.eventLine = freshHazardLine(random);

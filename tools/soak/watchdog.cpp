@@ -54,12 +54,11 @@ void checkUnits(const Game& game) {
 
 /// A drop can be picked up in the frame in which it falls, so those still to fall count too.
 int findableStarium(const Game& game) {
-    std::ptrdiff_t finds = 0;
+    std::ptrdiff_t finds = game.battle ? 1 : 0; // For a kill.
     for (const BonusPtr& bonus : game.bonusArr) {
         finds += (bonus->ID() == BonusId::starium) +
                  std::ranges::count(bonus->drop, BonusId::starium, &Drop::bonus);
     }
-    if (!game.enemyArr.empty()) ++finds;
     return mostStariumInABonus * static_cast<int>(finds);
 }
 
