@@ -49,11 +49,12 @@ void playFinalAct(std::uint64_t seed, Costs& costs) {
     enterFinalAct(session);
     Pilot pilot;
     while (session.game().gameStage == GameStage::battle) {
-        for (const TouchEvent& touch : pilot.act(session.game())) session.send(touch);
-        costs.frameMs.push_back(timeFrame(session));
         const bool atTrader = session.game().run.timeline == Timeline::traderVisit;
         std::size_t& most = atTrader ? costs.mostDrawCallsAtTrader : costs.mostDrawCalls;
         most = std::max(most, countDrawCalls(session.game().display));
+
+        for (const TouchEvent& touch : pilot.act(session.game())) session.send(touch);
+        costs.frameMs.push_back(timeFrame(session));
     }
 }
 

@@ -9,7 +9,7 @@ export XDG_DATA_HOME FRAME_LOG=$XDG_DATA_HOME/frames SDL_AUDIODRIVER=${SDL_AUDIO
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 profile=$XDG_DATA_HOME/voidwake/cache.json
 mkdir "${profile%/*}"
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$XDG_DATA_HOME"' EXIT
+trap 'jobs -p | xargs -r kill; rm -rf "$XDG_DATA_HOME"' EXIT
 
 now() { echo "$((${EPOCHREALTIME/./} / 1000))"; }
 
