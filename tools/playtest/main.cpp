@@ -10,7 +10,8 @@
 namespace vw {
 namespace {
 
-constexpr const char* usage = "usage: playtest [--seed N] [--profile FILE] [--switch NAME]... < script";
+constexpr const char* usage =
+    "usage: playtest [--seed N] [--profile FILE] [--settings FILE] [--switch NAME]... < script";
 
 bool Switches::*switchNamed(std::string_view name) {
     return parseChoice<bool Switches::*>(name, {{"test", &Switches::test},
@@ -31,6 +32,8 @@ SessionOptions parseOptions(std::span<char*> arguments) {
             options.seed = parseNumber<std::uint64_t>(value);
         } else if (option == "--profile") {
             options.storage = std::make_shared<FileStorage>(value);
+        } else if (option == "--settings") {
+            options.settings = loadSettings(value);
         } else if (option == "--switch") {
             options.switches.*switchNamed(value) = true;
         } else {

@@ -18,7 +18,8 @@ constexpr int tappingFinger = 1000;
 Session::Session(const SessionOptions& options)
     : library_(loadLibrary(options.dataFolder / "pictures")), audio_(options.dataFolder / "sounds"),
       storage_(options.storage ? options.storage : std::make_shared<MemoryStorage>()),
-      ads_(library_, houseCampaign), game_{Services{library_, audio_, *storage_, ads_, browser_},
+      ads_(library_, houseCampaign), game_{Services{library_, audio_, *storage_, ads_, browser_,
+                                                    options.settings},
                                            options.switches, options.seed},
       monkey_(~options.seed) {
     startUp(game_);
@@ -59,7 +60,9 @@ void Session::runMonkey(int frames) {
 }
 
 void Session::deliverInput() {
-    for (const InputEvent& event : input_.take()) handleInput(game_, event);
+    for (const InputEvent& event : input_.take()) {
+        if (!ads_.swallows(event)) handleInput(game_, event);
+    }
 }
 
 void Session::step() {
@@ -75,7 +78,7 @@ void Session::step() {
 
 void Session::shoot(const std::filesystem::path& file) {
     if (!camera_) camera_ = std::make_unique<Camera>(library_);
-    savePng(camera_->shoot({&game_.display}), file);
+    savePng(camera_->shoot({&game_.display, &ads_.display()}), file);
 }
 
 void Session::noteSounds() {

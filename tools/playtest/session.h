@@ -13,6 +13,7 @@
 #include "platform/library.h"
 #include "platform/recording_audio.h"
 #include "platform/recording_browser.h"
+#include "platform/settings.h"
 #include "platform/storage.h"
 #include "playtest/monkey.h"
 #include "playtest/pilot.h"
@@ -27,6 +28,7 @@ struct SessionOptions {
     std::uint64_t seed = 1;
     std::shared_ptr<Storage> storage; ///< Without one, a fresh profile in memory.
     Switches switches;
+    Settings settings{};
 };
 
 /// One launch of the game, without a window or a clock. Its end is an orderly exit.

@@ -1,0 +1,9 @@
+# The ends of a run: defeat, an act's victory and the end of the last act.
+
+planets='"continuePlanetsCatched": [1, "Aurelia", 2, "Borealis", 3, "Cinder", 5, "Dunmarrow", 6, "Ember", 10, "Farhaven"]'
+play "$(before 0 2), \"continueScore\": 310, \"continueHP\": 1" \
+    "$resume; shield off; until gameStage results 30000; wait 300; shot defeat.png"
+play "$(before 1 14), $planets" "$resume; until timeline runComplete 200" "$(shots complete 60 200)" \
+    'until gameStage results 900; wait 420; shot victory.png'
+play "$(before 3 19), \"continueScore\": 123456" "$resume; until timeline endgame 200" "$(shots endgame 100 420 115)" \
+    'until gameStage results 900; wait 420; shot victory-final.png'
