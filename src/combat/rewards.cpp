@@ -30,12 +30,12 @@ ClipPtr createNotice(Game& game, int slot, const NoticeStyle& style, const std::
                      bool paysSalvage) {
     ClipPtr row = addContainer(game, game.hudLayer, {0, 120 + 23.0 * slot});
     const ClipPtr background = addClip(game, *row, "stage_scoreMethodBG");
-    const ClipPtr icon = addFrame(game, *row, "stage_scoreIcon", style.icon);
+    const ClipPtr icon = addFrame(game, *row, "stage_scoreIcon", style.icon, {4, 0});
     const ClipPtr text =
-        createText(game, *row, words, {icon->width() + 5, -15.5}, {.size = 18, .width = 300});
+        createText(game, *row, words, {icon->width() + 7, -15.5}, {.size = 18, .width = 300});
     setColor(*background, style.tint, style.alpha);
     background->setSize(text->x + text->width() + 15, 0.85 * background->height());
-    if (paysSalvage) addFrame(game, *row, "stage_salv", 2, {text->width() + 13, -2}, 0.5);
+    if (paysSalvage) addFrame(game, *row, "stage_salv", 2, {text->width() + 16, -2}, 0.5);
 
     animate(game, row, ani::ScorePopup{style.wait});
     if (style.sound) game.audio.play(*style.sound);

@@ -160,26 +160,43 @@ Fate step(Game& game, Clip&, ani::SplashSequence& splash) {
     return Fate::stays;
 }
 
+/// The crew's bubble rides above the ship, or below it where the score plate leaves no room, and keeps
+/// between the buttons on the two edges of the screen.
+Point crewBubblePlace(const Clip& ship, int slideLeft) {
+    constexpr double leftmost = 74;
+    constexpr double rightmost = 84;
+    constexpr double highest = 145;
+    const double above = ship.y - 80;
+    return {std::clamp(ship.x + 30, leftmost, rightmost) - slideLeft,
+            above >= highest ? above : std::max(ship.y + 90, highest)};
+}
+
+/// A boss's bubble hangs below it, clear of its gauge.
+Point bossBubblePlace(const Clip& boss, double drop) {
+    return {std::clamp(boss.x - 60, 32.0, 74.0), boss.y + drop};
+}
+
 Fate step(Game&, Clip& clip, ani::SpeechBubble& bubble) {
-    constexpr double leftmost = 30;
-    constexpr double rightmost = 130;
     const Clip& speaker = *bubble.tar;
     countDown(bubble.moveTimes);
     if (clip.alpha < 1) clip.alpha += 0.1;
     if (bubble.setHeight) {
-        clip.moveTo(speaker.position() + Point{-60, *bubble.setHeight});
+        clip.moveTo(bossBubblePlace(speaker, *bubble.setHeight));
     } else {
-        clip.moveTo(speaker.position() + Point{30.0 - 2 * bubble.moveTimes, -80});
+        clip.moveTo(crewBubblePlace(speaker, bubble.moveTimes));
         clip.setScale(0.8 * speaker.scaleX);
     }
-    clip.x = std::clamp(clip.x, leftmost, rightmost);
     return Fate::stays;
 }
 
-Fate step(Game&, Clip& clip, ani::IdleWarning& warning) {
+/// Above the ship, since the HUD's bar lies just below it. The crew's bubble has first call on that place.
+Fate step(Game& game, Clip& clip, ani::IdleWarning& warning) {
+    constexpr double margin = 125;
+    const Clip& ship = *warning.tar;
     if (clip.alpha < 1) clip.alpha += 0.05;
-    clip.moveTo(warning.tar->position() + Point{0, 20});
-    clip.setScale(0.8 * warning.tar->scaleX);
+    if (game.ship && game.ship->sayMC) clip.alpha = 0;
+    clip.moveTo({std::clamp(ship.x, margin, screenWidth - margin), ship.y - 70});
+    clip.setScale(0.75);
     return Fate::stays;
 }
 

@@ -5,7 +5,9 @@
 namespace vw {
 
 /// What the banner and the interstitial show when the settings ask for advertising.
-inline constexpr HouseAds::Campaign houseCampaign{
-    .plate = "blackBG", .headline = "VOIDWAKE", .slogan = "The fleet needs pilots. Tell a friend."};
+inline constexpr HouseAds::Campaign houseCampaign{.strip = "blackBG",
+                                                  .poster = "openingScreen",
+                                                  .headline = "VOIDWAKE",
+                                                  .slogan = "The fleet needs pilots. Tell a friend."};
 
 } // namespace vw

@@ -15,13 +15,16 @@ SpeechQueue queueOf(const Talk& talk) {
 ClipPtr createBubble(Game& game, const Unit& speaker, const TalkLine& line) {
     ClipPtr bubble = addClip(game, game.hudLayer, "crew_chatBG", {}, 0.65);
     bubble->alpha = 0;
-    addClip(game, *bubble, line.speaker.portrait, {5, -55}, 0.6);
     addClip(game, *bubble, "crew_nameBG", {95, -40});
+    addClip(game, *bubble, line.speaker.portrait, {5, -55}, 0.6);
     createParagraph(game, *bubble, line.text, {-28, -8, 336, 88}, {.size = 29});
     createLabel(game, *bubble, line.speaker.title, {64, -48},
                 {.size = 21, .align = Align::left, .color = ink::pale});
     createLabel(game, *bubble, line.speaker.name, {64, -29},
                 {.size = 25, .align = Align::left, .color = ink::gold});
+
+    // An open choice of ability stays on top.
+    for (const AbilityOption& option : game.offButtons) game.hudLayer.addChild(option.clip);
 
     ani::SpeechBubble rule{.tar = speaker.clip};
     if (!speaker.player) rule.setHeight = speaker.clip->height() / 1.85;

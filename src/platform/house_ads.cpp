@@ -5,34 +5,37 @@
 namespace vw {
 namespace {
 
-constexpr double bannerHeight = 44;
+constexpr double bannerHeight = 40;
+constexpr double footTop = 412; ///< Of the interstitial.
 constexpr std::uint32_t amber = 0xffb347;
 constexpr std::uint32_t pale = 0xdff3ff;
-constexpr std::uint32_t dim = 0x7f9bb0;
 
 } // namespace
 
 HouseAds::HouseAds(const Library& library, const Campaign& campaign)
-    : display_(library), banner_(addPanel(campaign.plate, bannerHeight)),
-      interstitial_(addPanel(campaign.plate, screenHeight)) {
-    addLine(*banner_, campaign.headline, {.face = Face::hobo, .size = 20, .color = amber}, 0);
-    addLine(*banner_, campaign.slogan, {.size = 16, .color = pale}, 22);
+    : display_(library), banner_(addPanel()), interstitial_(addPanel()) {
+    addPlate(*banner_, campaign.strip, 0, bannerHeight);
+    addLine(*banner_, campaign.headline, {.face = Face::hobo, .size = 17, .color = amber}, 1);
+    addLine(*banner_, campaign.slogan, {.size = 16, .color = pale}, 19);
 
-    addLine(*interstitial_, campaign.headline, {.face = Face::hobo, .size = 48, .color = amber}, 170);
-    addLine(*interstitial_, campaign.slogan, {.size = 22, .color = pale}, 236);
-    addLine(*interstitial_, "Tap to continue", {.size = 18, .color = dim}, 420);
+    addPlate(*interstitial_, campaign.poster, 0, screenHeight);
+    addPlate(*interstitial_, campaign.strip, footTop, screenHeight - footTop);
+    addLine(*interstitial_, campaign.slogan, {.size = 22, .color = pale}, footTop + 8);
+    addLine(*interstitial_, "Tap to continue", {.size = 18, .color = amber}, footTop + 36);
 }
 
-ClipPtr HouseAds::addPanel(ClipName plate, double height) {
-    const ClipPtr backing = display_.makeClip(plate);
-    backing->setSize(screenWidth, height);
-    backing->moveTo({-backing->bounds().x, -backing->bounds().y});
-
+ClipPtr HouseAds::addPanel() {
     ClipPtr panel = display_.makeContainer();
     panel->visible = false;
-    panel->addChild(backing);
     display_.root().addChild(panel);
     return panel;
+}
+
+void HouseAds::addPlate(Clip& panel, ClipName picture, double top, double height) {
+    const ClipPtr plate = display_.makeClip(picture);
+    plate->setSize(screenWidth, height);
+    plate->moveTo({-plate->bounds().x, top - plate->bounds().y});
+    panel.addChild(plate);
 }
 
 void HouseAds::addLine(Clip& panel, std::string_view text, TextFormat format, double top) {

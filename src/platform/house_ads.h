@@ -14,7 +14,8 @@ namespace vw {
 class HouseAds final : public AdService {
 public:
     struct Campaign {
-        ClipName plate; ///< Stretched behind the words.
+        ClipName strip;  ///< Stretched behind the words.
+        ClipName poster; ///< Fills the interstitial.
         std::string_view headline;
         std::string_view slogan;
     };
@@ -35,7 +36,8 @@ public:
     Display& display() { return display_; }
 
 private:
-    ClipPtr addPanel(ClipName plate, double height);
+    ClipPtr addPanel();
+    void addPlate(Clip& panel, ClipName picture, double top, double height);
     void addLine(Clip& panel, std::string_view text, TextFormat format, double top);
     bool dismiss();
     bool swallowsTouch(const TouchEvent& touch);

@@ -83,9 +83,10 @@ void addHeadingAndButton(Game& game) {
 
 void addScorePanel(Game& game) {
     const ClipPtr panel = reveal(game, addContainer(game, game.hudLayer, scoreAt, 1.5), {-0.015, -0.05, 90});
-    createLabel(game, *panel, "Score", {0, -14}, {.size = 24});
+    createLabel(game, *panel, "Score", {0, -16}, {.size = 21, .color = ink::gold});
     writeText(game, *panel, std::to_string(game.run.score), {0, 9},
-              {.size = 120, .centerize = true, .color = {0, 100, 255}});
+              {.size = 100, .centerize = true, .color = {0, 100, 255}})
+        ->scaleY = 1.1;
 }
 
 Point spotOf(int planetFrame) {
@@ -96,7 +97,7 @@ Point spotOf(int planetFrame) {
 
 void addPlanetPanel(Game& game) {
     const ClipPtr panel = reveal(game, addContainer(game, game.hudLayer, planetsAt), {0, -0.1, 120});
-    createLabel(game, *panel, "Tiny Planets Catched...", {}, {.size = 25});
+    createLabel(game, *panel, "Tiny Planets Catched...", {}, {.size = 23, .color = ink::gold});
 
     const std::vector<TinyPlanet>& caught = game.run.planetsCatched;
     double nameY = -nameOffset;
@@ -115,14 +116,18 @@ void addPlanetPanel(Game& game) {
     }
 }
 
-/// `place` is -1, 0 or 1 from the left.
-void addRewardPlate(Game& game, int place, std::string_view caption, int amount, int wait) {
+struct RewardPlate {
+    std::string_view caption;
+    int amount = 0;
+    int wait = 0;
+};
+
+void addRewardPlate(Game& game, const RewardPlate& reward, Point at) {
     constexpr int plateFrame = 2;
     constexpr double iconWidth = 17;
     constexpr double amountWidth = 70;
-    if (amount == 0) return;
+    const auto [caption, amount, wait] = reward;
 
-    const Point at{screenCentre.x + platePitch * place, platesY};
     const ClipPtr plate = addFrame(game, game.hudLayer, "stage_gameoverPlanetBG", plateFrame, at, 1.5);
     reveal(game, plate, {-0.015, -0.05, wait});
     createLabel(game, *plate, caption, {0, -13}, {.size = 18, .maxWidth = amountWidth});
@@ -140,11 +145,17 @@ void addRewards(Game& game, const Rewards& rewards) {
     const int planetsWait = 14 * static_cast<int>(game.run.planetsCatched.size());
     const ClipPtr heading = addContainer(game, game.hudLayer, bonusesAt);
     createLabel(game, *reveal(game, heading, {0, -0.1, 150 + planetsWait}), "Additional Bonuses...", {},
-                {.size = 25});
+                {.size = 23, .color = ink::gold});
 
-    addRewardPlate(game, -1, "Tiny Planets", rewards.planets, 180 + planetsWait);
-    addRewardPlate(game, 0, "Score", rewards.score, 190 + planetsWait);
-    addRewardPlate(game, 1, "Fighter", rewards.fighter, 200 + planetsWait);
+    std::vector<RewardPlate> plates{{"Tiny Planets", rewards.planets, 180 + planetsWait},
+                                    {"Score", rewards.score, 190 + planetsWait},
+                                    {"Fighter", rewards.fighter, 200 + planetsWait}};
+    std::erase_if(plates, [](const RewardPlate& plate) { return plate.amount == 0; });
+    Point at{screenCentre.x - platePitch * (static_cast<double>(plates.size()) - 1) / 2, platesY};
+    for (const RewardPlate& plate : plates) {
+        addRewardPlate(game, plate, at);
+        at.x += platePitch;
+    }
 }
 
 } // namespace
@@ -156,7 +167,7 @@ void buildResults(Game& game) {
                   0.3);
 
     // The sky is dimmed, or its planets would outshine the text.
-    addFrame(game, game.hudLayer, "blackBG", 1)->alpha = 0.45;
+    addFrame(game, game.hudLayer, "blackBG", 1)->alpha = 0.55;
     addHeadingAndButton(game);
     addScorePanel(game);
     addPlanetPanel(game);

@@ -18,7 +18,7 @@ void fillCell(Game& game, Clip& cell, Stat stat, const StatFigures& figures) {
     constexpr double textLeft = 0;
     constexpr double textWidth = 29;
 
-    addStatIcon(game, cell, stat, {-15, 0}, 0.34);
+    addStatIcon(game, cell, stat, {-12.5, 0}, 0.3);
     createLabel(game, cell, figures.amount, {textLeft, figures.percent.empty() ? 0.0 : -7.0},
                 {.size = 19, .align = Align::left, .maxWidth = textWidth});
     const ClipPtr percent =

@@ -9,7 +9,7 @@ namespace {
 
 struct HouseAdsTest : testing::Test {
     Library library = small::library();
-    HouseAds ads{library, {small::tile, "Buy", "It is good"}};
+    HouseAds ads{library, {small::tile, small::tile, "Buy", "It is good"}};
 
     void showAll() {
         ads.showBanner();

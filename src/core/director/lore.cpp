@@ -1,8 +1,8 @@
 #include "core/director/lore.h"
 
 #include "drawing/effects.h"
-#include "drawing/label.h"
 #include "drawing/speech.h"
+#include "screens/widgets.h"
 
 namespace vw {
 namespace {
@@ -28,9 +28,8 @@ constexpr int longestTalkWithoutSkip = 150;
 /// The button is gone well before the talk ends, so a late tap cannot cut the next stage short.
 void offerSkip(Game& game, const LoreTalk& talk) {
     const EffectPtr panel =
-        createEmptyEffect(game, game.overlayLayer, {250, 75}, 1, {0, 0.05, talk.frames - 89});
-    addButton(game, addClip(game, *panel->clip, "stage_windowDone"), but::SkipLore{panel});
-    createLabel(game, *panel->clip, "Skip", {}, {.face = Face::hobo, .size = 18});
+        createEmptyEffect(game, game.overlayLayer, {270, 66}, 1, {0, 0.05, talk.frames - 89});
+    addButton(game, addExitTab(game, *panel->clip, "Skip", {}), but::SkipLore{panel});
 }
 
 } // namespace

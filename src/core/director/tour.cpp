@@ -31,21 +31,21 @@ struct Caption {
 
 // clang-format off
 constexpr auto captions = std::to_array<Caption>({
-    {tourGreeting,     "Before we blow things up...",     100, 0.85, 120, SoundName{"tour1"}},
+    {tourGreeting,     "Before we blow things up...",     105, 0.85, 120, SoundName{"tour1"}},
     {tourBasics,       "Let's start with the basics.",    135, 0.85,  60, SoundName{"tour2"}},
-    {tourGoal,         "Your goal is to survive.",        100, 0.8,   90, SoundName{"tour12"}},
+    {tourGoal,         "Your goal is to survive.",        105, 0.8,   90, SoundName{"tour12"}},
     {tourAlienArrives, "Here is a terrible alien!",       120, 0.85, 150, SoundName{"tour6"}},
     {tourFirstAlien,   "Destroy it before it kills you.", 155, 0.85,  90, SoundName{"tour7"}},
-    {tourAmmoDrop,     "It dropped some ammo!",           100, 0.75, 120, SoundName{"tour10"}},
+    {tourAmmoDrop,     "It dropped some ammo!",           105, 0.75, 120, SoundName{"tour10"}},
     {tourAmmoDrop,     "Collect it.",                     135, 0.75, 120},
-    {tourBigAlienNear, "A big alien is nearby!",          100, 0.75, 150, SoundName{"tour13"}},
-    {tourCannonHint,   "Activate your Special Cannons.",  135, 0.75, 150, SoundName{"tour14"}},
+    {tourBigAlienNear, "A big alien is nearby!",          105, 0.75, 150, SoundName{"tour13"}},
+    {tourCannonHint,   "Activate your Special Cannons.",  155, 0.75, 150, SoundName{"tour14"}},
     {tourBigAlien,     "Defend yourself.",                120, 0.85,  90, SoundName{"tour15"}},
-    {tourCache,        "A Starium Cache is nearby!",      100, 0.75, 150, SoundName{"tour11"}},
+    {tourCache,        "A Starium Cache is nearby!",      105, 0.75, 150, SoundName{"tour11"}},
     {tourCache,        "Tap it several times.",           135, 0.75, 150},
-    {tourPraise,       "Well done!",                      100, 0.9,  120, SoundName{"tour8"}},
+    {tourPraise,       "Well done!",                      105, 0.9,  120, SoundName{"tour8"}},
     {tourReady,        "It seems you are ready to go.",   135, 0.75,  90},
-    {tourFarewell,     "Good luck.",                      100, 1.3,   75, SoundName{"tour9"}},
+    {tourFarewell,     "Good luck.",                      115, 1.3,   75, SoundName{"tour9"}},
 });
 // clang-format on
 

@@ -10,7 +10,7 @@ namespace vw {
 namespace {
 
 // Measured from the middle of the screen.
-constexpr Point helpAt{-145, -225};
+constexpr Point helpAt{-139, -212};
 constexpr Point namePlateAt{0, -132};
 constexpr Rect descriptionBox{-138, -90, 276, 104};
 constexpr double chipsY = 68;
@@ -22,7 +22,7 @@ constexpr ItemLayout itemLayout{
 constexpr Point slotLabelAt{-43, 16};
 
 /// In the order of `Grade`.
-constexpr std::array<Tint, 3> gradeTints{{{}, {-40, 40, 0}, {40, 0, -40}}};
+constexpr std::array<Tint, 3> gradeTints{{{}, {-10, 10, 40}, {30, 14, -20}}};
 
 struct Chip {
     Stat stat{};

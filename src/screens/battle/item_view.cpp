@@ -16,7 +16,7 @@ struct GradeLook {
 /// In the order of `Grade`.
 constexpr std::array<GradeLook, 3> gradeLooks{{
     {{.face = Face::basic, .size = 18, .color = 0xffffff}, 6},
-    {{.face = Face::hobo, .size = 13, .color = 0x7cc8ff}, 7, 2},
+    {{.face = Face::hobo, .size = 13, .color = 0x9fdcff}, 7, 2},
     {{.face = Face::hobo, .size = 13, .color = 0xffdd00}, 8, 3},
 }};
 
@@ -36,7 +36,6 @@ void addName(Game& game, Clip& plate, const GearEntry& item, const GradeLook& lo
     if (look.glowFrame) {
         const ClipPtr glow = addFrame(game, plate, "stage_gearMark", *look.glowFrame, layout.name.centre());
         glow->setSize(layout.name.width, layout.name.height);
-        glow->alpha = 0.6;
     }
     TextFormat format = look.name;
     format.size *= layout.nameScale;

@@ -15,10 +15,10 @@ namespace {
 
 // Measured from the middle of the screen.
 constexpr Point volumeAt{130, -210};
-constexpr Point resumeAt{0, -75};
-constexpr Point techHeadingAt{0, -34};
-constexpr std::array<Point, techTierCount> techSlotsAt{{{-35, 12}, {35, 12}, {-35, 72}, {35, 72}}};
-constexpr Point quitAt{0, 127};
+constexpr Point resumeAt{0, -88};
+constexpr Point techHeadingAt{0, -42};
+constexpr std::array<Point, techTierCount> techSlotsAt{{{-35, 12}, {35, 12}, {-35, 76}, {35, 76}}};
+constexpr Point quitAt{0, 140};
 constexpr Point statRowAt{0, 210};
 
 constexpr double buttonScale = 0.85;

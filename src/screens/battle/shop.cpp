@@ -18,8 +18,8 @@
 namespace vw {
 namespace {
 
-constexpr Point helpAt{15, 15};
-constexpr Point counterAt{70, 28};
+constexpr Point helpAt{21, 28};
+constexpr Point counterAt{78, 28};
 constexpr Point doneAt{268, 28};
 constexpr Point backingAt{160, 270};
 constexpr Point tipAt{160, 220};

@@ -15,7 +15,7 @@ constexpr int findableTech = 40;
 void lockTile(Game& game, const MenuPanel& tile, std::string_view reason, Point reasonAt) {
     constexpr double darkness = 45;
     tile.clip->tint = shade(-darkness);
-    tile.clip->child("edit")->stop();
+    tile.clip->child("edit")->visible = false;
     tile.content->tint = shade(darkness);
     addClip(game, *tile.content, "stage_lock", {0, -11}, 0.45);
     createLabel(game, *tile.content, reason, reasonAt, {.size = 20, .maxWidth = 150, .color = ink::pale});

@@ -6,6 +6,7 @@ veteran="$pilot"', "topScore": 48210, "starium": 1260, "difMax": 3, "difComplete
     "techUnlocked": [0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 20, 21, 22, 23, 25, 26, 28, 29, 38],
     "tech": [5, 15, 1, 38], "crewRank": 12, "guidesTinyFlash": 0, "guidesCarrierFlash": 0,
     "crewStats": {"damage": 46, "fire": 32, "armor": 25, "ammo": 18, "regen": 7}'
+frail='"tech": [null, null, null, null], "continueHP": 1, "continueStats": {}, "continueGear": {}'
 
 # play PROFILE STEP...: one launch. A step is one or more playtest commands, parted by semicolons.
 # SEED and SETTINGS may be set for the call.
@@ -34,6 +35,6 @@ hazard() {
     echo "\"continueEventLine\": [$1, $1, $1, $1, $1]"
 }
 
-to_title='until gameStage menu 400; wait 120'
+to_title='until gameStage menu 400; wait 240'
 to_hub="$to_title; press new; wait 60"
 resume="$to_title; press continue; shield on"

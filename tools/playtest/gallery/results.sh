@@ -1,7 +1,7 @@
 # The ends of a run: defeat, an act's victory and the end of the last act.
 
 planets='"continuePlanetsCatched": [1, "Aurelia", 2, "Borealis", 3, "Cinder", 5, "Dunmarrow", 6, "Ember", 10, "Farhaven"]'
-play "$(before 0 2), \"continueScore\": 310, \"continueHP\": 1" \
+play "$(before 3 2), $frail, \"continueScore\": 3100" \
     "$resume; shield off; until gameStage results 30000; wait 300; shot defeat.png"
 play "$(before 1 14), $planets" "$resume; until timeline runComplete 200" "$(shots complete 60 200)" \
     'until gameStage results 900; wait 420; shot victory.png'

@@ -10,6 +10,6 @@ done
 # A talk between stages, with the ship in the corners, and the choice of ability under it.
 play "$(before 1 10), \"continueSpecialAbility\": \"plus\", \"continueSpecialAbilityCD\": 0" \
     "$resume; wait 140; shot talk-1.png; down 1 5 470; move 1 5 470; wait 50; shot talk-2-left.png" \
-    'move 1 315 470; wait 60; shot talk-3-right.png; move 1 160 0; wait 60; shot talk-4-top.png' \
-    'move 1 120 470; wait 50; up 1 120 470; press item; wait 15; shot talk-5-abilities.png; tap 200 200' \
+    'move 1 315 470; wait 60; shot talk-3-right.png; move 1 160 150; wait 60; shot talk-4-top.png' \
+    'move 1 120 470; wait 50; up 1 120 470; press item; wait 30; shot talk-5-abilities.png; tap 200 200' \
     'until timeline warp 600' "$(shots warp 20 50 50)"
