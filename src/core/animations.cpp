@@ -171,9 +171,12 @@ Point crewBubblePlace(const Clip& ship, int slideLeft) {
             above >= highest ? above : std::max(ship.y + 90, highest)};
 }
 
-/// A boss's bubble hangs below it, clear of its gauge.
+/// A boss's bubble hangs below it, clear of its gauge and of the crew's answer.
 Point bossBubblePlace(const Clip& boss, double drop) {
-    return {std::clamp(boss.x - 60, 32.0, 74.0), boss.y + drop};
+    constexpr double leftmost = 32;
+    constexpr double rightmost = 74;
+    constexpr double lowest = 232;
+    return {std::clamp(boss.x - 60, leftmost, rightmost), std::min(boss.y + drop, lowest)};
 }
 
 Fate step(Game&, Clip& clip, ani::SpeechBubble& bubble) {

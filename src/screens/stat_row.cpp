@@ -15,8 +15,8 @@ void applyTone(Clip& clip, StatTone tone) {
 }
 
 void fillCell(Game& game, Clip& cell, Stat stat, const StatFigures& figures) {
-    constexpr double textLeft = 0;
-    constexpr double textWidth = 29;
+    constexpr double textLeft = 1;
+    constexpr double textWidth = 28;
 
     addStatIcon(game, cell, stat, {-12.5, 0}, 0.3);
     createLabel(game, cell, figures.amount, {textLeft, figures.percent.empty() ? 0.0 : -7.0},
