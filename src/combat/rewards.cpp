@@ -28,7 +28,9 @@ constexpr int leastKillWorthANotice = 61;
 
 ClipPtr createNotice(Game& game, int slot, const NoticeStyle& style, const std::string& words,
                      bool paysSalvage) {
-    ClipPtr row = addContainer(game, game.hudLayer, {0, 120 + 23.0 * slot});
+    // The tutorial's captions have the usual place.
+    const double top = game.run.timeline == Timeline::tour ? 175 : 120;
+    ClipPtr row = addContainer(game, game.hudLayer, {0, top + 23.0 * slot});
     const ClipPtr background = addClip(game, *row, "stage_scoreMethodBG");
     const ClipPtr icon = addFrame(game, *row, "stage_scoreIcon", style.icon, {4, 0});
     const ClipPtr text =

@@ -1,4 +1,5 @@
 #include "screens/menu/menu.h"
+#include "screens/taps.h"
 
 #include "screens/menu/crew_training.h"
 #include "screens/screens.h"

@@ -31,8 +31,9 @@ void setTheScene(Game& game) {
     game.run.eventCount = 0;
     createEffect(game, game.hudLayer, screenCentre, 1, "effect_04", {0, 0, 90});
 
+    // It starts high enough to have risen past the first bubble.
     const EffectPtr caption =
-        createEmptyEffect(game, game.overlayLayer, {0, screenHeight}, 1, {0, 0.01, 200});
+        createEmptyEffect(game, game.overlayLayer, {0, screenHeight - 50}, 1, {0, 0.01, 200});
     caption->move.y = -1;
     createParagraph(game, *caption->clip, storyCaptions[0], {30, -15, 260, 56},
                     {.size = 22, .align = Align::center});

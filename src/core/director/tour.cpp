@@ -39,7 +39,7 @@ constexpr auto captions = std::to_array<Caption>({
     {tourAmmoDrop,     "It dropped some ammo!",           105, 0.75, 120, SoundName{"tour10"}},
     {tourAmmoDrop,     "Collect it.",                     135, 0.75, 120},
     {tourBigAlienNear, "A big alien is nearby!",          105, 0.75, 150, SoundName{"tour13"}},
-    {tourCannonHint,   "Activate your Special Cannons.",  155, 0.75, 150, SoundName{"tour14"}},
+    {tourCannonHint,   "Activate your Special Cannons.",  135, 0.75, 150, SoundName{"tour14"}},
     {tourBigAlien,     "Defend yourself.",                120, 0.85,  90, SoundName{"tour15"}},
     {tourCache,        "A Starium Cache is nearby!",      105, 0.75, 150, SoundName{"tour11"}},
     {tourCache,        "Tap it several times.",           135, 0.75, 150},

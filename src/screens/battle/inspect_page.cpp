@@ -22,7 +22,7 @@ constexpr ItemLayout itemLayout{
 constexpr Point slotLabelAt{-43, 16};
 
 /// In the order of `Grade`.
-constexpr std::array<Tint, 3> gradeTints{{{}, {-10, 10, 40}, {30, 14, -20}}};
+constexpr std::array<Tint, 3> gradeTints{{{}, {-10, 10, 40}, {32, 4, -14}}};
 
 struct Chip {
     Stat stat{};
