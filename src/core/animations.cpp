@@ -171,20 +171,20 @@ Point crewBubblePlace(const Clip& ship, int slideLeft) {
             above >= highest ? above : std::max(ship.y + 90, highest)};
 }
 
-/// A boss's bubble hangs below it, clear of its gauge and of the crew's answer.
-Point bossBubblePlace(const Clip& boss, double drop) {
+/// A boss's bubble lies below the notices and above the crew's answer, and keeps clear of the gauge.
+Point bossBubblePlace(const Clip& boss) {
     constexpr double leftmost = 32;
     constexpr double rightmost = 74;
-    constexpr double lowest = 232;
-    return {std::clamp(boss.x - 60, leftmost, rightmost), std::min(boss.y + drop, lowest)};
+    constexpr double y = 232;
+    return {std::clamp(boss.x - 60, leftmost, rightmost), y};
 }
 
 Fate step(Game&, Clip& clip, ani::SpeechBubble& bubble) {
     const Clip& speaker = *bubble.tar;
     countDown(bubble.moveTimes);
     if (clip.alpha < 1) clip.alpha += 0.1;
-    if (bubble.setHeight) {
-        clip.moveTo(bossBubblePlace(speaker, *bubble.setHeight));
+    if (bubble.alien) {
+        clip.moveTo(bossBubblePlace(speaker));
     } else {
         clip.moveTo(crewBubblePlace(speaker, bubble.moveTimes));
         clip.setScale(0.8 * speaker.scaleX);

@@ -26,9 +26,7 @@ ClipPtr createBubble(Game& game, const Unit& speaker, const TalkLine& line) {
     // An open choice of ability stays on top.
     for (const AbilityOption& option : game.offButtons) game.hudLayer.addChild(option.clip);
 
-    ani::SpeechBubble rule{.tar = speaker.clip};
-    if (!speaker.player) rule.setHeight = speaker.clip->height() / 1.85;
-    animate(game, bubble, rule);
+    animate(game, bubble, ani::SpeechBubble{.tar = speaker.clip, .alien = !speaker.player});
     playOneOf(game, {"chatIn", 1, 3}, speaker.player ? 1.2 : 0.9);
     return bubble;
 }

@@ -94,7 +94,7 @@ struct SplashSequence {
 
 struct SpeechBubble {
     ClipPtr tar;
-    std::optional<double> setHeight; ///< How far it hangs below a boss. The crew's rides above the ship.
+    bool alien = false; ///< A boss speaks, and not the crew.
     int moveTimes = 20;
 };
 
