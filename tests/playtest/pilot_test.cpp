@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "drawing/panels.h"
 #include "playtest/session.h"
 #include "screens/screens.h"
 
@@ -91,6 +92,14 @@ TEST(Pilot, ChoosesAnAbilityAndCastsIt) {
     slot.clip->visible = true;
     session.run("wait 560");
     EXPECT_GT(slot.cd, 0);
+}
+
+TEST(Pilot, ClosesAGuidePageUnderWhichTheGameWasResumed) {
+    Session session({.dataFolder = VOIDWAKE_DATA_DIR, .switches = {.test = true}});
+    const ButtonPtr page = createGuide(session.game(), Guide::trader, 0);
+    for (const char* line : {"wait 10", "key menu down", "until gamePause true 0", "pilot on", "wait 120"})
+        session.run(line);
+    EXPECT_FALSE(page->clip->onDisplay());
 }
 
 /// A wrong size, hit shape or damage rule shows here as a game that is too hard or too easy.

@@ -10,6 +10,8 @@ namespace vw {
 namespace {
 
 constexpr const char* usage = "usage: soak [--seed N] [--frames N] [--runs N]";
+/// A game that cannot start runs no frames, and would be tried for ever.
+constexpr int mostFaults = 20;
 
 struct Plan {
     std::int64_t seed = 1;
@@ -50,7 +52,7 @@ int soak(const Plan& plan) {
         }
     };
 
-    for (std::int64_t next = plan.seed; tally.frames < plan.frames && faults < 50; ++next) {
+    for (std::int64_t next = plan.seed; tally.frames < plan.frames && faults < mostFaults; ++next) {
         attempt(next, [&](std::uint64_t seed) { tryPlayer(data, seed, tally); });
     }
     if (plan.runs > 0) {

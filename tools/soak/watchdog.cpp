@@ -11,8 +11,8 @@ namespace {
 constexpr int mostClips = 6000;
 constexpr int mostStariumInABonus = 11;
 constexpr int largestVictoryGift = 200;
-/// The first menu waits 90 frames and fades in over 40.
-constexpr int longestHudFadeIn = 135;
+/// Frames before the HUD begins to fade in. The first menu takes longest.
+constexpr int longestHudWait = 95;
 
 bool isFinite(const Clip& clip) {
     return std::isfinite(clip.x + clip.y + clip.scaleX + clip.scaleY + clip.rotation + clip.alpha) &&
@@ -156,13 +156,15 @@ void Watchdog::checkStoredProfile() {
 }
 
 void Watchdog::checkHud() {
-    const bool shown = game_.hudLayer.visible && game_.hudLayer.alpha >= 1;
+    const Clip& hud = game_.hudLayer;
+    const bool rising = hud.alpha > std::exchange(hudAlpha_, hud.alpha);
+    const bool shown = hud.visible && (rising || hud.alpha >= 1);
     const bool excused =
         game_.battle && isOneOf(game_.run.timeline, Timeline::traderVisit, Timeline::endgame);
     if (shown || excused) {
         framesWithoutHud_ = 0;
     } else if (game_.gamePause) {
-        require(++framesWithoutHud_ <= longestHudFadeIn, "the HUD stays away");
+        require(++framesWithoutHud_ <= longestHudWait, "the HUD stays away");
     }
 }
 

@@ -49,6 +49,7 @@ private:
     Books books_;
     int storesChecked_ = 0;
     int framesWithoutHud_ = 0;
+    double hudAlpha_ = 0;
 };
 
 } // namespace vw
