@@ -99,7 +99,11 @@ void failMission(Game& game) {
 void countForMission(Game& game, MissionKind kind) {
     std::optional<MissionRecord>& mission = game.run.eventTracker;
     if (!mission || mission->kind != kind || --mission->left > 0) return;
-    kind == MissionKind::avoidDamage ? failMission(game) : winMission(game);
+    if (kind == MissionKind::avoidDamage) {
+        failMission(game);
+    } else {
+        winMission(game);
+    }
 }
 
 void addStat(Game& game, Stat type, int amount) {

@@ -21,7 +21,11 @@ void prepareFirstRun(RunState& run, Random& random) {
 
 void handle(Game& game, const TouchEvent& touch) {
     if (touch.phase == TouchPhase::begin) touchBegin(game, {touch.at});
-    touch.phase == TouchPhase::end ? touchEnder(game, touch) : touchHandler(game, touch);
+    if (touch.phase == TouchPhase::end) {
+        touchEnder(game, touch);
+    } else {
+        touchHandler(game, touch);
+    }
 }
 
 void handle(Game& game, const MousePress& press) {
@@ -29,7 +33,11 @@ void handle(Game& game, const MousePress& press) {
 }
 
 void handle(Game& game, const KeyEvent& event) {
-    event.down ? pressKey(game, event.key) : releaseKey(game, event.key);
+    if (event.down) {
+        pressKey(game, event.key);
+    } else {
+        releaseKey(game, event.key);
+    }
 }
 
 void handle(Game& game, const FocusEvent& focus) {

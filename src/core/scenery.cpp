@@ -194,7 +194,7 @@ void addDistantFirebird(Game& game) {
                             {.move = {speed, 0}});
     bird.scaleX = std::copysign(scale, speed);
     bird.alpha = random.between(0.1, 0.5);
-    playOneOf(game, birdCalls, 0.05, 0.1);
+    playBirdCry(game, /*burning=*/false);
 }
 
 } // namespace vw

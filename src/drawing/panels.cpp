@@ -68,7 +68,11 @@ void expectGuide(Game& game, Guide guide, int page) {
 }
 
 void bannerVis(Game& game, bool vis) {
-    vis ? game.adService.showBanner() : game.adService.hideBanner();
+    if (vis) {
+        game.adService.showBanner();
+    } else {
+        game.adService.hideBanner();
+    }
     game.battle->scoreMC->y = vis ? 40 : 0;
     game.battle->adCover->visible = vis;
 }

@@ -56,10 +56,16 @@ public:
     Clip& operator=(const Clip&) = delete;
 
     Point position() const { return {x, y}; }
-    void moveTo(Point to) { x = to.x, y = to.y; }
-    void moveBy(Point step) { x += step.x, y += step.y; }
+    void moveTo(Point to) {
+        x = to.x;
+        y = to.y;
+    }
+    void moveBy(Point step) { moveTo(position() + step); }
     void setScale(double scale) { scaleX = scaleY = scale; }
-    void growBy(double step) { scaleX += step, scaleY += step; }
+    void growBy(double step) {
+        scaleX += step;
+        scaleY += step;
+    }
 
     // Size: the bounding box in the parent's space, children included, hidden or not.
     Rect bounds() const;
@@ -68,7 +74,10 @@ public:
     /// These change one axis's scale and keep its sign. They do nothing to a clip without extent.
     void setWidth(double width);
     void setHeight(double height);
-    void setSize(double width, double height) { setWidth(width), setHeight(height); }
+    void setSize(double width, double height) {
+        setWidth(width);
+        setHeight(height);
+    }
 
     // Frames count from 1. A new clip of several frames plays and loops.
     int currentFrame() const { return frame_; }

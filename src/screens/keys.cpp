@@ -44,7 +44,11 @@ void releaseSteeringKey(Game& game, Key key) {
 }
 
 void togglePause(Game& game) {
-    game.gamePause ? pauseButtonPushed(game) : resumeBattle(game);
+    if (game.gamePause) {
+        pauseButtonPushed(game);
+    } else {
+        resumeBattle(game);
+    }
 }
 
 void pressBattleKey(Game& game, Key key) {

@@ -62,7 +62,11 @@ void buildSplash(Game& game) {
 
 void stepSplash(Game& game, ani::SplashSequence& splash) {
     countDown(splash.skipBlock);
-    splash.count == 0 ? takeSplashStep(game, splash) : countDown(splash.count);
+    if (splash.count == 0) {
+        takeSplashStep(game, splash);
+    } else {
+        countDown(splash.count);
+    }
     if (splash.aniType == ani::SplashSequence::Step::leave) addSplashStars(game, 3, 200, 1);
 }
 

@@ -12,6 +12,14 @@
 namespace vw {
 namespace {
 
+void advertise(AdService& ads) {
+    if (ads.interstitialReady()) {
+        ads.showInterstitial();
+    } else {
+        ads.cacheInterstitial();
+    }
+}
+
 void leaveResults(Game& game, TapButton& button) {
     button.but = but::Spent{};
     createCover(game, game.hudLayer, 0, -0.1);
@@ -20,8 +28,7 @@ void leaveResults(Game& game, TapButton& button) {
     game.run.gameOverByDeath = true;
     game.audio.play("GameOver_FadeOut");
     stopMusic(game);
-    game.adService.interstitialReady() ? game.adService.showInterstitial()
-                                       : game.adService.cacheInterstitial();
+    advertise(game.adService);
 }
 
 Scan tapButton(Game& game, TapButton& button, Tap tap) {

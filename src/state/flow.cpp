@@ -44,7 +44,13 @@ void resetRun(RunState& run, Random& random) {
 
 void callPause(Game& game, bool paused) {
     game.gamePause = !paused;
-    const auto follow = [paused](Clip& clip) { paused ? clip.stop() : clip.play(); };
+    const auto follow = [paused](Clip& clip) {
+        if (paused) {
+            clip.stop();
+        } else {
+            clip.play();
+        }
+    };
     for (const MissilePtr& missile : game.missileArr) follow(*missile->clip);
     for (const EnemyPtr& enemy : game.enemyArr) follow(*enemy->clip);
 }

@@ -10,6 +10,14 @@ void playOneOf(Game& game, const SoundFamily& family, double softest, double lou
     playOneOf(game, family, game.random.between(softest, loudest));
 }
 
+void playBirdCry(Game& game, bool burning) {
+    if (burning) {
+        playOneOf(game, {"birdAttack_", 1, 8}, 0.06, 0.11);
+    } else {
+        playOneOf(game, birdCalls, 0.05, 0.1);
+    }
+}
+
 void queueSound(Game& game, SoundName sound, double volume) {
     game.sound.soundPerFrame = QueuedSound{sound, volume};
 }

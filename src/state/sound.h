@@ -6,12 +6,14 @@ namespace vw {
 
 inline constexpr SoundFamily thunderSounds{"thunder_", 0, 3};
 inline constexpr SoundFamily birdCalls{"bird", 1, 9};
-inline constexpr SoundFamily birdScreeches{"birdAttack_", 1, 8};
 
 /// Plays one of the family at once.
 void playOneOf(Game& game, const SoundFamily& family, double volume);
 /// The same, at a random volume between the two.
 void playOneOf(Game& game, const SoundFamily& family, double softest, double loudest);
+
+/// A Galacticon calls, or screeches if it is burning.
+void playBirdCry(Game& game, bool burning);
 
 /// For the sounds that come in crowds: only the last one queued in a frame is played.
 void queueSound(Game& game, SoundName sound, double volume);

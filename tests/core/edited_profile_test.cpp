@@ -109,7 +109,10 @@ TEST_F(EditedProfile, IsPlayedOnAndWhatTheGameThenStoresReadsBack) {
 
         const bool resumable = launch({}, seed).gameCache.continueExist;
         const int faults = storage.damagedCopies;
-        if (resumable) resumeAndFly(random), ++resumed;
+        if (resumable) {
+            resumeAndFly(random);
+            ++resumed;
+        }
         shutDown(game());
         launch({}, seed);
         browseMenu(random);

@@ -144,7 +144,11 @@ TEST_F(RendererTest, ADamagedPageIsRefused) {
     for (const bool cutShort : {true, false}) {
         load(plain(white));
         std::string bytes = folder.read(library.pages[0].file);
-        cutShort ? bytes.resize(bytes.size() / 2) : void(bytes.back() ^= 1);
+        if (cutShort) {
+            bytes.resize(bytes.size() / 2);
+        } else {
+            bytes.back() ^= 1;
+        }
         folder.write(library.pages[0].file, bytes);
         EXPECT_THROW(shoot(), std::runtime_error);
     }

@@ -134,7 +134,11 @@ void clearTarget(Game& game, EnemyUnit& target) {
 }
 
 void retireTarget(Game& game, EnemyUnit& target) {
-    target.entry.alien && !target.entry.effUnit ? storeTarget(game, target) : clearTarget(game, target);
+    if (target.entry.alien && !target.entry.effUnit) {
+        storeTarget(game, target);
+    } else {
+        clearTarget(game, target);
+    }
 }
 
 std::vector<EnemyPtr> hitableEnemies(const Game& game) {

@@ -55,7 +55,11 @@ void settleOutsideBattle(Game& game, Unit& unit) {
 
 void wound(Game& game, Unit& unit, double damage) {
     unit.hp -= damage;
-    game.gameStage == GameStage::battle ? updateStatus(game, unit) : settleOutsideBattle(game, unit);
+    if (game.gameStage == GameStage::battle) {
+        updateStatus(game, unit);
+    } else {
+        settleOutsideBattle(game, unit);
+    }
 }
 
 void hitEnemy(Game& game, const Missile& missile, EnemyUnit& enemy) {
@@ -96,7 +100,11 @@ Fate hit(Game& game, Missile& missile, Unit& unit) {
     playHitSound(game, entry.soundHit);
 
     EnemyUnit* enemy = asEnemy(unit);
-    enemy ? hitEnemy(game, missile, *enemy) : hitShip(game, missile, *game.ship);
+    if (enemy) {
+        hitEnemy(game, missile, *enemy);
+    } else {
+        hitShip(game, missile, *game.ship);
+    }
     if (entry.splits) split(game, missile, *entry.splits);
     if (!enemy) applyHitPerks(game, *game.ship, missile);
 
@@ -120,7 +128,11 @@ Fate scanHits(Game& game, Missile& missile) {
         if (!unit->clip->hitsPoint(missile.clip->position())) continue;
         // A hit may change the list and kill the unit, so it holds the unit and ends the scan.
         if (canHit(missile, *unit)) return hit(game, missile, *UnitPtr{unit});
-        reflects(game, *unit, missile) ? reflect(game, missile) : countDown(missile.waitPene);
+        if (reflects(game, *unit, missile)) {
+            reflect(game, missile);
+        } else {
+            countDown(missile.waitPene);
+        }
     }
     return Fate::stays;
 }

@@ -93,10 +93,6 @@ void flyDarkMeteor(Game& game, const Missile& missile) {
     if (game.random.chance(0.05)) trail(game, missile, "effect_07", 0.3, {0.05, 0.15, 0});
 }
 
-void playBirdCry(Game& game, bool burning) {
-    burning ? playOneOf(game, birdScreeches, 0.06, 0.11) : playOneOf(game, birdCalls, 0.05, 0.1);
-}
-
 void igniteBird(Game& game, Missile& bird) {
     bird.clip->removeChildren();
     addClip(game, *bird.clip, "event5_firebird");
@@ -104,7 +100,7 @@ void igniteBird(Game& game, Missile& bird) {
     plume(game, bird, "wave_00", 4, {3, 0.2, 0});
     bird.player = true;
     bird.move.y = -game.random.between(5, 10);
-    playBirdCry(game, true);
+    playBirdCry(game, /*burning=*/true);
 }
 
 void flyBird(Game& game, Missile& bird) {

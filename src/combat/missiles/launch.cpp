@@ -103,7 +103,11 @@ void applyLaunchQuirks(Game& game, const Shooter& shooter, Missile& shot) {
 MissilePtr missileShoot(Game& game, const Shooter& shooter) {
     MissilePtr shot = takeMissile(game, shooter.missile);
     queueShotSound(game, shooter, shot->entry);
-    shooter.tar ? aim(game, shooter, *shot) : sendStraight(shooter, *shot);
+    if (shooter.tar) {
+        aim(game, shooter, *shot);
+    } else {
+        sendStraight(shooter, *shot);
+    }
     arm(game, shooter, *shot);
     game.missileArr.push_back(shot);
 

@@ -58,6 +58,26 @@ void outfitFromRecord(const ContinueRecord& record, PlayerShip& ship) {
     ship.cannonSet = record.specialCannon;
 }
 
+void outfit(Game& game, PlayerShip& ship) {
+    const SaveProfile& profile = game.gameCache;
+    if (profile.continueExist) {
+        outfitFromRecord(profile.continueRun, ship);
+    } else {
+        outfitForNewRun(game, ship);
+    }
+    game.bonusStats.addPercents(profile.crewStats);
+    ship.moveSpeed = moveSpeedFor(ship.stats);
+    ship.hpMax = ship.hp;
+}
+
+void flyIn(const Game& game, PlayerShip& ship) {
+    if (game.gameCache.toured) {
+        glideTo(ship, shipStation, 15);
+    } else {
+        parkAt(ship, shipStation);
+    }
+}
+
 /// What one item adds to the stats, after the percentages of tech and crew.
 StatBlock gearShare(const Game& game, const GearEntry& item) {
     // How many percent double the stat's points.
@@ -93,14 +113,8 @@ PlayerShip& createPlayer(Game& game) {
     buildHull(game, ship);
     buildTouchField(game, ship);
 
-    const SaveProfile& profile = game.gameCache;
-    profile.continueExist ? outfitFromRecord(profile.continueRun, ship) : outfitForNewRun(game, ship);
-    game.bonusStats.addPercents(profile.crewStats);
-    ship.moveSpeed = moveSpeedFor(ship.stats);
-    ship.hpMax = ship.hp;
-
-    constexpr Point station{screenCentre.x, 430};
-    profile.toured ? glideTo(ship, station, 15) : parkAt(ship, station);
+    outfit(game, ship);
+    flyIn(game, ship);
     game.display.attachHandler(*ship.clip, [&game] { playerHandler(game); });
 
     if (game.gameStage == GameStage::battle) {

@@ -4,6 +4,9 @@
 
 namespace vw {
 
+/// Where a new ship comes to rest.
+inline constexpr Point shipStation{screenCentre.x, 430};
+
 /// Builds the ship, new or as the resumable run recorded it, and on the battle screen its HUD.
 PlayerShip& createPlayer(Game& game);
 

@@ -142,7 +142,7 @@ void stepVortexStorm(Game& game) {
 void stepGalaFlock(Game& game) {
     if (!spawnIsDue(game, 15, 44)) return;
     createGalacticon(game);
-    playOneOf(game, birdCalls, 0.05, 0.1);
+    playBirdCry(game, /*burning=*/false);
 }
 
 void stepGalaRage(Game& game) {
@@ -155,7 +155,7 @@ void stepGalaRage(Game& game) {
     Clip& clip = *bird->clip;
     clip.setScale(clip.scaleX * random.between(0.7, 1.2));
     clip.moveTo({clip.x > 0 ? screenWidth + clip.width() : -clip.width(), clip.y - random.upTo(120)});
-    playOneOf(game, birdScreeches, 0.06, 0.11);
+    playBirdCry(game, /*burning=*/true);
 }
 
 void stepSpiritRaid(Game& game) {

@@ -23,7 +23,11 @@ void changeEvent(Game& game, const StageSetUp& stage) {
     run.timeline = stage.timeline;
     run.eventlineNext = stage.length;
     schedule(run, 0, stage.delay);
-    stage.sky ? startColorPlan(game, *stage.sky) : undoBackdropTint(game);
+    if (stage.sky) {
+        startColorPlan(game, *stage.sky);
+    } else {
+        undoBackdropTint(game);
+    }
 
     breakShields(game);
     sendEnemiesAway(game);

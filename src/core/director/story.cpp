@@ -17,8 +17,6 @@
 namespace vw {
 namespace {
 
-constexpr Point shipStation{160, 430};
-
 void sendTroopers(Game& game, int count) {
     for (int sent = 0; sent < count; ++sent) {
         const EnemyPtr trooper = createEnemy(game, EnemyId::trooper, Side::random);

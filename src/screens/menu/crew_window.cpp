@@ -96,7 +96,11 @@ void createCrew(Game& game) {
         const double percent = profile.crewStats[stat];
         return StatFigures{.amount = wholeText(percent) + "%", .tone = toneOf(percent)};
     });
-    profile.crewRank < maxCrewRank ? showOffers(game, content) : showTopRank(game, content);
+    if (profile.crewRank < maxCrewRank) {
+        showOffers(game, content);
+    } else {
+        showTopRank(game, content);
+    }
 }
 
 } // namespace vw
