@@ -2,6 +2,7 @@
 
 #include "drawing/color.h"
 #include "drawing/effects.h"
+#include "drawing/symbols.h"
 #include "drawing/text.h"
 
 namespace vw {
@@ -37,7 +38,7 @@ ClipPtr createNotice(Game& game, int slot, const NoticeStyle& style, const std::
         createText(game, *row, words, {icon->width() + 7, -15.5}, {.size = 18, .width = 300});
     setColor(*background, style.tint, style.alpha);
     background->setSize(text->x + text->width() + 15, 0.85 * background->height());
-    if (paysSalvage) addFrame(game, *row, "stage_salv", 2, {text->width() + 16, -2}, 0.5);
+    if (paysSalvage) addSalvageSymbol(game, *row, {text->width() + 16, -2}, 0.5);
 
     animate(game, row, ani::ScorePopup{style.wait});
     if (style.sound) game.audio.play(*style.sound);
@@ -114,9 +115,7 @@ void addStat(Game& game, Stat type, int amount) {
                    ship.y + game.random.between(-5, 5) - ship.height() / 2};
     Clip& label = floatLabel(game, at, {0, 0.1, 30}, 0.7);
     writeText(game, label, "+" + std::to_string(amount), {15, 0}, {.size = 50});
-    const ClipPtr icon = addClip(game, label, "stage_gearStatIcons", {}, 0.35);
-    icon->gotoAndStop(statName(type));
-    icon->alpha = 0.8;
+    addStatIcon(game, label, type, {}, 0.35)->alpha = 0.8;
 }
 
 void addSalv(Game& game, int amount, const Clip* loc) {
@@ -126,7 +125,7 @@ void addSalv(Game& game, int amount, const Clip* loc) {
 
     Clip& label = floatLabel(game, {loc->x, loc->y - loc->height() / 3}, {0, 0.34, 25}, 1);
     createText(game, label, std::to_string(amount), {6, -11.5}, {.face = Face::hobo, .size = 15});
-    addFrame(game, label, "stage_salv", 2, {}, 0.5)->alpha = 0.8;
+    addSalvageSymbol(game, label, {}, 0.5)->alpha = 0.8;
 }
 
 void updateSalv(Game& game) {

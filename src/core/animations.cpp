@@ -54,7 +54,7 @@ Fate step(Game& game, Clip& clip, ani::BackdropScroll& scroll) {
 
 /// Wholly beyond the right or bottom edge, or beyond one of the others and not coming back.
 bool hasDriftedOff(const Clip& clip, Point move) {
-    if (Rect{0, 0, screenWidth, screenHeight}.contains(clip.position())) return false;
+    if (screenRect.contains(clip.position())) return false;
     const Rect size = clip.bounds();
     return clip.x > screenWidth + size.width || clip.y > screenHeight + size.height ||
            (clip.x < -size.width && move.x <= 0) || (clip.y < -size.height && move.y <= 0);

@@ -6,7 +6,7 @@ namespace vw {
 
 ClipPtr createLabel(Game& game, Clip& target, std::string_view text, Point at, const LabelStyle& style) {
     constexpr double unwrapped = 10 * screenWidth;
-    constexpr double gutter = 2; // Between a field's box and its text.
+    constexpr double gutter = TextField::gutter;
 
     const TextFormat format{
         .face = style.face, .size = style.size, .color = style.color, .align = style.align};

@@ -13,11 +13,6 @@ inline constexpr std::uint32_t pale = 0xa9cdf2; ///< Captions, and whatever else
 inline constexpr std::uint32_t gold = 0xffd479;
 } // namespace ink
 
-/// How much of a line's width lies to the left of the point by which it is placed.
-constexpr double shareBefore(Align align) {
-    return align == Align::left ? 0 : align == Align::center ? 0.5 : 1;
-}
-
 struct LabelStyle {
     Face face = Face::basic;
     double size = 20;

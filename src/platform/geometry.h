@@ -53,6 +53,13 @@ struct Rect {
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+inline constexpr Rect screenRect{0, 0, screenWidth, screenHeight};
+
+/// The nearest point on the screen.
+constexpr Point keptOnScreen(Point at) {
+    return {std::clamp(at.x, 0.0, screenWidth), std::clamp(at.y, 0.0, screenHeight)};
+}
+
 /// The smallest box that holds both. An empty box adds nothing.
 constexpr Rect unite(const Rect& a, const Rect& b) {
     if (a.empty()) return b;

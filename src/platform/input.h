@@ -21,6 +21,10 @@ struct MousePress {
 
 enum class Key { back, menu, w, a, s, d, e, space };
 
+constexpr bool isSteeringKey(Key key) {
+    return key == Key::w || key == Key::a || key == Key::s || key == Key::d;
+}
+
 struct KeyEvent {
     Key key = Key::back;
     bool down = true;

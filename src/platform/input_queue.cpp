@@ -3,13 +3,6 @@
 #include <utility>
 
 namespace vw {
-namespace {
-
-bool repeats(Key key) {
-    return key == Key::w || key == Key::a || key == Key::s || key == Key::d;
-}
-
-} // namespace
 
 void InputQueue::push(const InputEvent& event) {
     std::visit([this](const auto& each) { add(each); }, event);
@@ -45,7 +38,7 @@ void InputQueue::add(const FocusEvent& focus) {
 
 void InputQueue::repeatKeys() {
     for (HeldKey& held : keys_) {
-        if (!std::exchange(held.fresh, false) && repeats(held.key))
+        if (!std::exchange(held.fresh, false) && isSteeringKey(held.key))
             events_.emplace_back(KeyEvent{held.key, true});
     }
 }

@@ -6,7 +6,6 @@
 namespace vw {
 namespace {
 
-constexpr Rect screen{0, 0, screenWidth, screenHeight};
 constexpr double faintestAlpha = 0.5 / 255;
 
 /// What a clip hands down to its paint and its children.
@@ -66,7 +65,7 @@ private:
         if (index < 0 || look.alpha < faintestAlpha || look.matrix.determinant() == 0) return;
         const Sprite& sprite = library_.sprites[static_cast<std::size_t>(index)];
         const Rect box = look.matrix.enclose(sprite.area);
-        if (!screen.overlaps(box)) return scene_.unseenPages.push_back(sprite.page);
+        if (!screenRect.overlaps(box)) return scene_.unseenPages.push_back(sprite.page);
 
         const Quad quad{&sprite, look.matrix, look.tint, look.alpha, additive};
         if (hidesTheScreen(quad, box)) coverUp();

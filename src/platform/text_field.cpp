@@ -8,8 +8,6 @@
 namespace vw {
 namespace {
 
-constexpr double gutter = 2;
-
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string codes;
     for (const char each : text) {
@@ -104,9 +102,7 @@ double TextField::lineStep() const {
 
 Point TextField::lineStart(std::size_t index) const {
     const double slack = box_.width - 2 * gutter - lines_[index].width;
-    const double indent = format_.align == Align::left     ? 0
-                          : format_.align == Align::center ? slack / 2
-                                                           : slack;
+    const double indent = slack * shareBefore(format_.align);
     return {box_.x + gutter + indent, box_.y + firstBaseline_ + static_cast<double>(index) * lineStep()};
 }
 

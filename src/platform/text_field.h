@@ -15,6 +15,11 @@ struct TextSlot;
 enum class Face { basic, hobo };
 enum class Align { left, center, right };
 
+/// How much of a line's width lies to the left of the point by which it is placed.
+constexpr double shareBefore(Align align) {
+    return align == Align::left ? 0 : align == Align::center ? 0.5 : 1;
+}
+
 struct TextFormat {
     Face face = Face::basic;
     double size = 12;   ///< Design pixels to the em.
@@ -23,10 +28,12 @@ struct TextFormat {
     Align align = Align::left;
 };
 
-/// Text in one of the two faces, wrapped at spaces to its box; "\n" starts a new line. It starts 2 pixels
+/// Text in one of the two faces, wrapped at spaces to its box; "\n" starts a new line. It starts `gutter`
 /// inside the top left corner of the box, which is also the clip's bounds and hit shape.
 class TextField {
 public:
+    static constexpr double gutter = 2; ///< Between the box and the text.
+
     /// A glyph's sprite and its pen position, measured from the start of its line.
     struct Letter {
         int sprite = -1;

@@ -14,10 +14,6 @@ namespace {
 constexpr Point keyReach{100, 70};
 constexpr int tourDelay = 45;
 
-bool steers(Key key) {
-    return isOneOf(key, Key::w, Key::a, Key::s, Key::d);
-}
-
 /// Of two opposite keys, the one pressed last counts.
 Point keyOffset(const std::vector<Key>& held) {
     Point offset;
@@ -31,8 +27,7 @@ Point keyOffset(const std::vector<Key>& held) {
 void aimByKeys(Game& game) {
     PlayerShip& ship = *game.ship;
     if (ship.heldKeys.empty() || !steeringAllowed(game)) return;
-    const Point target = ship.clip->position() + keyOffset(ship.heldKeys);
-    ship.clickLoc = Point{std::clamp(target.x, 0.0, screenWidth), std::clamp(target.y, 0.0, screenHeight)};
+    ship.clickLoc = keptOnScreen(ship.clip->position() + keyOffset(ship.heldKeys));
 }
 
 void releaseSteeringKey(Game& game, Key key) {
@@ -85,7 +80,7 @@ void pressKey(Game& game, Key key) {
 void releaseKey(Game& game, Key key) {
     if (game.gameStage != GameStage::battle) return;
     PlayerShip& ship = *game.ship;
-    if (steers(key)) releaseSteeringKey(game, key);
+    if (isSteeringKey(key)) releaseSteeringKey(game, key);
     if (key == Key::space) {
         ship.fire = false;
         ship.fireIn = 0;

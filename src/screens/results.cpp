@@ -3,6 +3,7 @@
 #include "drawing/color.h"
 #include "drawing/effects.h"
 #include "drawing/label.h"
+#include "drawing/symbols.h"
 #include "drawing/text.h"
 #include "screens/payout.h"
 #include "state/sound.h"
@@ -136,7 +137,7 @@ void addRewardPlate(Game& game, const RewardPlate& reward, Point at) {
     const double digitsWidth =
         writeText(game, *sum, "+" + std::to_string(amount), {}, {.size = 55, .color = {0, 150, 255}})
             ->width();
-    addFrame(game, *sum, "stage_starium", 2, {digitsWidth + iconWidth / 2, 0}, 0.6);
+    addStariumSymbol(game, *sum, {digitsWidth + iconWidth / 2, 0}, 0.6);
     sum->setScale(std::min(1.0, amountWidth / (digitsWidth + iconWidth)));
     sum->moveTo({-sum->width() / 2, 9});
 }

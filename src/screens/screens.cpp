@@ -10,12 +10,6 @@
 namespace vw {
 namespace {
 
-template <typename List>
-void removeAll(List& list) {
-    for (const auto& entry : list) entry->clip->remove();
-    list.clear();
-}
-
 void cleanStage(Game& game) {
     for (Clip* layer :
          {&game.missileLayer, &game.shipLayer, &game.overlayLayer, &game.hudLayer, &game.guideLayer}) {
@@ -30,10 +24,10 @@ void cleanStage(Game& game) {
 void tearDown(Game& game) {
     if (isOneOf(game.gameStage, GameStage::battle, GameStage::storyIntro)) stopMusic(game);
     game.display.detachAllHandlers();
-    removeAll(game.enemyArr);
-    removeAll(game.bonusArr);
-    removeAll(game.effectArr);
-    removeAll(game.missileArr);
+    discardAll(game.enemyArr);
+    discardAll(game.bonusArr);
+    discardAll(game.effectArr);
+    discardAll(game.missileArr);
     emptyPools(game);
     if (game.eventArr.cosmic) game.eventArr.cosmic->clip->remove();
     cleanStage(game);

@@ -2,6 +2,7 @@
 
 #include "drawing/color.h"
 #include "drawing/label.h"
+#include "drawing/symbols.h"
 
 namespace vw {
 namespace {
@@ -38,12 +39,6 @@ StatTone toneOf(double value) {
 
 std::string signedPercent(double percent) {
     return (percent < 0 ? "" : "+") + wholeText(percent) + "%";
-}
-
-ClipPtr addStatIcon(Game& game, Clip& parent, Stat stat, Point at, double scale) {
-    ClipPtr icon = addClip(game, parent, "stage_gearStatIcons", at, scale);
-    icon->gotoAndStop(statName(stat));
-    return icon;
 }
 
 ClipPtr createStatRow(Game& game, Clip& parent, Point at, const std::function<StatFigures(Stat)>& figuresOf) {

@@ -26,9 +26,6 @@ struct StatFigures {
 /// "+25%", "+0%" or "-30%".
 std::string signedPercent(double percent);
 
-/// The symbol of one of the five main stats, 80 pixels across at scale 1.
-ClipPtr addStatIcon(Game& game, Clip& parent, Stat stat, Point at, double scale);
-
 /// The five main stats with their figures: 300 by 32 pixels, centred on `at`.
 ClipPtr createStatRow(Game& game, Clip& parent, Point at, const std::function<StatFigures(Stat)>& figuresOf);
 

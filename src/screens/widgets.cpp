@@ -1,6 +1,7 @@
 #include "screens/widgets.h"
 
 #include "drawing/label.h"
+#include "drawing/symbols.h"
 #include "drawing/text.h"
 
 namespace vw {
@@ -22,7 +23,7 @@ void writePrice(Game& game, Clip& parent, std::string_view caption, int price, P
 
     const ClipPtr line = addContainer(game, parent);
     createLabel(game, *line, caption, halfGap * -1, {.size = size, .align = Align::right});
-    addFrame(game, *line, "stage_starium", 2, {}, size / 35);
+    addStariumSymbol(game, *line, {}, size / 35);
     createLabel(game, *line, std::to_string(price), halfGap, {.size = size, .align = Align::left});
 
     const Rect box = line->bounds();

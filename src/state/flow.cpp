@@ -3,12 +3,6 @@
 namespace vw {
 namespace {
 
-template <typename Pool>
-void emptyPool(Pool& pool) {
-    for (const auto& pooled : pool) pooled->clip->remove();
-    pool.clear();
-}
-
 void tidyStage(Game& game) {
     EventSlots& slots = game.eventArr;
     if (slots.vortex) slots.vortex->fade = true;
@@ -80,9 +74,9 @@ void restoreRun(Game& game) {
 }
 
 void emptyPools(Game& game) {
-    emptyPool(game.storeEnemy);
-    emptyPool(game.storeMissiles);
-    emptyPool(game.storeEffects);
+    discardAll(game.storeEnemy);
+    discardAll(game.storeMissiles);
+    discardAll(game.storeEffects);
 }
 
 std::vector<SquadGroupId> freshSquadLine(Random& random) {

@@ -45,7 +45,7 @@ void discard(ClipPtr& clip) {
 }
 
 bool hasLeftScreen(const Clip& clip) {
-    if (Rect{0, 0, screenWidth, screenHeight}.contains(clip.position())) return false;
+    if (screenRect.contains(clip.position())) return false;
     const Rect size = clip.bounds();
     const Point margin = Point{size.width, size.height} * 1.2;
     return !Rect{-margin.x, -margin.y, screenWidth + 2 * margin.x, screenHeight + 2 * margin.y}.contains(

@@ -127,6 +127,13 @@ ClipPtr addFrame(Game& game, Clip& parent, ClipName name, int frame, Point at = 
 ClipPtr addContainer(Game& game, Clip& parent, Point at = {}, double scale = 1);
 /// Takes the clip, if there is one, off the display and lets go of it.
 void discard(ClipPtr& clip);
+
+/// Empties a list of records, and takes their clips off the display.
+template <typename Record>
+void discardAll(std::vector<std::shared_ptr<Record>>& list) {
+    for (const auto& record : list) record->clip->remove();
+    list.clear();
+}
 /// Whether the clip's origin is more than 1.2 times its size beyond an edge.
 bool hasLeftScreen(const Clip& clip);
 

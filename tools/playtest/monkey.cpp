@@ -13,10 +13,6 @@ constexpr std::size_t mostFingers = 10;
 constexpr std::array hastes{0.02, 0.08, 0.25, 0.6};
 constexpr std::array allKeys{Key::back, Key::menu, Key::w, Key::a, Key::s, Key::d, Key::e, Key::space};
 
-Point keptOnScreen(Point at) {
-    return {std::clamp(at.x, 0.0, screenWidth), std::clamp(at.y, 0.0, screenHeight)};
-}
-
 } // namespace
 
 std::vector<InputEvent> Monkey::act(const Game& game) {

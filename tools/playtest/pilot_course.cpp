@@ -5,7 +5,6 @@
 namespace vw {
 namespace {
 
-constexpr Rect screen{0, 0, screenWidth, screenHeight};
 constexpr double cruisingHeight = 410;
 constexpr double shotSpeed = 10; ///< Pixels per frame, roughly, of the ship's cannons.
 constexpr int lookAheadFrames = 30;
@@ -88,7 +87,7 @@ double expectedHarm(const Threat& threat, const Path& path) {
 std::optional<Point> findPickUp(const Game& game) {
     for (const BonusPtr& bonus : game.bonusArr) {
         const Point soon = bonus->clip->position() + bonus->move * 8;
-        if (!bonus->untouched && !bonus->hits && screen.contains(soon) && soon.y > screenCentre.y)
+        if (!bonus->untouched && !bonus->hits && screenRect.contains(soon) && soon.y > screenCentre.y)
             return soon;
     }
     return std::nullopt;
@@ -147,7 +146,7 @@ std::vector<const EnemyUnit*> targetsOf(const Game& game) {
     for (const EnemyPtr& enemy : game.enemyArr) {
         const Point at = enemy->clip->position();
         if (enemy->immune || enemy->entry.effUnit || enemy->arrival || enemy->ghostDur) continue;
-        if (screen.contains(at) && at.y < cruisingHeight - 30) targets.push_back(enemy.get());
+        if (screenRect.contains(at) && at.y < cruisingHeight - 30) targets.push_back(enemy.get());
     }
     return targets;
 }

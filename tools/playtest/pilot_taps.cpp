@@ -85,7 +85,7 @@ bool isUnderControl(const Buttons& buttons, Point at) {
 Choice collectBonus(const Game& game, const Buttons& buttons) {
     for (const BonusPtr& bonus : game.bonusHandler) {
         const Point at = bonus->clip->position();
-        const bool noticed = bonus->popIn == 0 && Rect{0, 0, screenWidth, screenHeight}.contains(at);
+        const bool noticed = bonus->popIn == 0 && screenRect.contains(at);
         if (noticed && !isUnderControl(buttons, at)) return at;
     }
     return {};

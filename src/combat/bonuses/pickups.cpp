@@ -23,10 +23,9 @@ void ringButton(Game& game, Point at, double scale, int hold) {
     createEffect(game, game.hudLayer, at, scale, "stage_flash", {0, 0.1, hold});
 }
 
-void takeAmmo(Game& game, PlayerShip& ship) {
+void takeAmmo(Game& game, const PlayerShip& ship) {
     note(game, "Instant ammo!");
-    ship.ammo += 200;
-    ammoHandler(game, true);
+    addAmmo(game, 200, /*flashes=*/true);
     if (ship.ammo > plentyOfAmmo) return;
     constexpr Point at{15, ammoButtonCentre.y};
     createButtonBurst(game, at, 0.6, 0.15);
@@ -46,8 +45,7 @@ void takeCannons(Game& game, PlayerShip& ship, CannonSetId set) {
     createEffect(game, game.shipLayer, at, 2, "wave_05", {0.5, 0.1, 0});
     createEffect(game, game.shipLayer, at, 1, "wave_05", {0.25, 0.05, 0});
 
-    ship.ammo += 250;
-    ammoHandler(game, true);
+    addAmmo(game, 250, /*flashes=*/true);
     ship.cannonSet = set;
     updateCannons(game);
     if (ship.ammo > plentyOfAmmo) return;

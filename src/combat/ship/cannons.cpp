@@ -91,10 +91,7 @@ void fireCannon(Game& game, PlayerShip& ship, ShipCannon& cannon) {
     if (!ship.repeate) ship.repeate = entry.repeatFire;
     runsOut(ship.repeate);
 
-    if (entry.cost && ship.hud) {
-        ship.ammo -= *entry.cost;
-        ammoHandler(game, false);
-    }
+    if (entry.cost && ship.hud) addAmmo(game, -*entry.cost, /*flashes=*/false);
 }
 
 void restartVolley(PlayerShip& ship) {

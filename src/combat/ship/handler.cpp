@@ -85,18 +85,13 @@ void repairQuietly(Game& game, PlayerShip& ship, double amount) {
     updateStatus(game, ship);
 }
 
-void gainAmmo(Game& game, PlayerShip& ship, double amount) {
-    ship.ammo += amount;
-    ammoHandler(game, false);
-}
-
 void regenerate(Game& game, PlayerShip& ship) {
     if (!runsOut(ship.regen)) return;
     ship.regen = 60;
 
     const StatBlock& stats = ship.stats;
     if (ship.gear.has(GearId::gouthanDevice)) {
-        gainAmmo(game, ship, whole(stats.regen / 3));
+        addAmmo(game, whole(stats.regen / 3), /*flashes=*/false);
     } else {
         repairQuietly(game, ship, whole(10 + stats.regen / 3));
     }
@@ -105,7 +100,7 @@ void regenerate(Game& game, PlayerShip& ship) {
     if (ship.gear.has(GearId::silvereanRecuperator) && ship.hp < 0.3 * ship.hpMax) {
         repairQuietly(game, ship, stats.ammo);
     } else {
-        gainAmmo(game, ship, whole(stats.ammo / 3));
+        addAmmo(game, whole(stats.ammo / 3), /*flashes=*/false);
     }
 }
 

@@ -79,6 +79,11 @@ void ammoHandler(Game& game, bool flashes) {
     }
 }
 
+void addAmmo(Game& game, double amount, bool flashes) {
+    game.ship->ammo += amount;
+    ammoHandler(game, flashes);
+}
+
 AmmoButtonState ammoButtonState(const ShipHud& hud) {
     return static_cast<AmmoButtonState>(hud.ammoBG->currentFrame());
 }

@@ -14,6 +14,8 @@ void createShipHud(Game& game, PlayerShip& ship);
 /// Call after changing the ship's ammo: caps it, redraws its bar and button, and falls back on the base
 /// cannons when it is gone. `flashes` marks a gain.
 void ammoHandler(Game& game, bool flashes);
+/// Changes the ammo by `amount`, and does the same.
+void addAmmo(Game& game, double amount, bool flashes);
 
 AmmoButtonState ammoButtonState(const ShipHud& hud);
 void setAmmoButton(ShipHud& hud, AmmoButtonState state);

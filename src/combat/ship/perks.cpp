@@ -58,8 +58,7 @@ void applyTimedPerks(Game& game, PlayerShip& ship) {
     }
     if (checkTech(game, TechId::supplyGenerator)) {
         startFlash(ship, 3);
-        ship.ammo += 100;
-        ammoHandler(game, true);
+        addAmmo(game, 100, /*flashes=*/true);
     }
     if (gear.has(GearId::survivalBeacon)) {
         startFlash(ship, 3);

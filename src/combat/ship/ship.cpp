@@ -40,11 +40,7 @@ void outfitForNewRun(const Game& game, PlayerShip& ship) {
     ship.stats.speed = game.switches.dis ? 0 : 250;
     ship.stats += game.bonusStats.points();
 
-    // These head starts last until the second trader.
-    if (checkTech(game, TechId::zitheriumEnlighter)) ship.stats.find += 20;
-    if (checkTech(game, TechId::zitheriumShields)) ship.stats.armor += 30;
-    if (checkTech(game, TechId::theOculus)) ship.stats.find += 200;
-
+    ship.stats += headStart(game);
     ship.ammo = game.switches.statsTest ? PlayerShip::ammoMax : 250;
     ship.hp = hitPointsFor(ship.stats);
 }
@@ -135,6 +131,14 @@ void updatePlayerStats(Game& game, bool add) {
     if (ship.stats.special == 1) ship.hud->abiBG.clip->visible = true;
     ship.hpMax = hitPointsFor(ship.stats);
     ship.moveSpeed = moveSpeedFor(ship.stats);
+}
+
+StatBlock headStart(const Game& game) {
+    StatBlock points;
+    if (checkTech(game, TechId::zitheriumEnlighter)) points.find += 20;
+    if (checkTech(game, TechId::zitheriumShields)) points.armor += 30;
+    if (checkTech(game, TechId::theOculus)) points.find += 200;
+    return points;
 }
 
 void saveGame(Game& game) {

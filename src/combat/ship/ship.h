@@ -14,6 +14,9 @@ PlayerShip& createPlayer(Game& game);
 /// Gear changes only while its share is off.
 void updatePlayerStats(Game& game, bool add);
 
+/// The points that some deployed tech lends a new ship until the second trader.
+StatBlock headStart(const Game& game);
+
 /// Records the run in the profile, without storing it.
 void saveGame(Game& game);
 

@@ -89,7 +89,7 @@ void pointAtCannonButton(Game& game) {
 void keepCannonsUsable(Game& game) {
     if (game.ship->ammo > ammoForSpecial) return;
     game.ship->ammo = 2 * ammoForSpecial;
-    ammoHandler(game, true);
+    ammoHandler(game, /*flashes=*/true);
 }
 
 void sendCache(Game& game) {
@@ -131,7 +131,7 @@ void startTour(Game& game) {
     run.eventlineNext = 0;
     schedule(run, tourGreeting, 405);
     game.ship->ammo = PlayerShip::ammoMax;
-    ammoHandler(game, true);
+    ammoHandler(game, /*flashes=*/true);
     say(game, CrewTalkId::loreTalk1);
 }
 

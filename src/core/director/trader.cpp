@@ -4,6 +4,7 @@
 #include "combat/enemies/spawn.h"
 #include "combat/rewards.h"
 #include "combat/ship/motion.h"
+#include "combat/ship/ship.h"
 #include "core/director/stage_setup.h"
 #include "drawing/panels.h"
 #include "screens/battle/shop.h"
@@ -17,10 +18,8 @@ enum TraderPhase { arriving, parking, opening, leaving, windingUp, gone };
 
 /// Some tech helps only until the Titan is beaten.
 void endEarlyTechBonuses(Game& game) {
-    StatBlock& stats = game.ship->stats;
-    if (checkTech(game, TechId::zitheriumEnlighter)) stats.find -= 20;
-    if (checkTech(game, TechId::zitheriumShields)) stats.armor -= 30;
-    if (checkTech(game, TechId::theOculus)) stats.find -= 200;
+    const StatBlock lent = headStart(game);
+    for (const Stat stat : allStats) game.ship->stats[stat] -= lent[stat];
 }
 
 /// One from each of the pages that the shop draws on.

@@ -96,8 +96,8 @@ void EventReader::translateKey(const SDL_KeyboardEvent& key) {
 }
 
 Point EventReader::toDesign(Point inWindow) const {
-    return {std::clamp((inWindow.x - screenArea_.x) * screenWidth / screenArea_.width, 0.0, screenWidth),
-            std::clamp((inWindow.y - screenArea_.y) * screenHeight / screenArea_.height, 0.0, screenHeight)};
+    return keptOnScreen({(inWindow.x - screenArea_.x) * screenWidth / screenArea_.width,
+                         (inWindow.y - screenArea_.y) * screenHeight / screenArea_.height});
 }
 
 } // namespace vw

@@ -2,6 +2,7 @@
 
 #include "drawing/label.h"
 #include "drawing/paragraph.h"
+#include "drawing/symbols.h"
 #include "screens/battle/item_view.h"
 #include "screens/stat_row.h"
 #include "screens/widgets.h"

@@ -2,6 +2,7 @@
 
 #include "drawing/color.h"
 #include "drawing/paragraph.h"
+#include "drawing/symbols.h"
 #include "drawing/text.h"
 
 namespace vw {
@@ -59,7 +60,7 @@ void addItemView(Game& game, Clip& plate, GearId id, const ItemLayout& layout) {
 
 ClipPtr addPriceTag(Game& game, Clip& parent, int price, Point at, double scale) {
     ClipPtr tag = addContainer(game, parent, at, scale);
-    addFrame(game, *tag, "stage_salv", 2, {}, 0.9);
+    addSalvageSymbol(game, *tag, {}, 0.9);
     writeText(game, *tag, std::to_string(price), {14, 0}, {.size = 70});
     return tag;
 }

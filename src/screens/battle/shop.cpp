@@ -7,6 +7,7 @@
 #include "drawing/effects.h"
 #include "drawing/label.h"
 #include "drawing/panels.h"
+#include "drawing/symbols.h"
 #include "screens/battle/inspect_page.h"
 #include "screens/battle/item_view.h"
 #include "screens/battle/offers.h"
@@ -119,7 +120,7 @@ void addShopFrame(Game& game, Shop& shop) {
 /// The counter and Done! stay in sight over the inspect page.
 void addHeader(Game& game, Shop& shop) {
     shop.salvageCounter = addShopPlate(game, game.shipLayer, ShopPlate::label, counterAt);
-    addFrame(game, *shop.salvageCounter, "stage_salv", 2, {-25, 0}, 0.7);
+    addSalvageSymbol(game, *shop.salvageCounter, {-25, 0}, 0.7);
     shop.salvageTxt = createLabel(game, *shop.salvageCounter, std::to_string(game.ship->salv), {-13, 0},
                                   {.face = Face::hobo, .size = 15, .align = Align::left});
 

@@ -1,6 +1,7 @@
 #include "screens/menu/crew_window.h"
 
 #include "drawing/label.h"
+#include "drawing/symbols.h"
 #include "screens/menu/crew_training.h"
 #include "screens/menu/window.h"
 #include "screens/stat_row.h"
