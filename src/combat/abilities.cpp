@@ -42,8 +42,7 @@ void castGalaSwarm(Game& game) {
 
 void castThunderChain(Game& game) {
     createCover(game, game.hudLayer, 0.3, 0.05);
-    createEffect(game, game.shipLayer, game.ship->clip->position() - Point{0, 20}, 0.5, "wave_10",
-                 {0.4, 0.15, 0});
+    createEffect(game, game.shipLayer, game.ship->nose(), 0.5, "wave_10", {0.4, 0.15, 0});
     game.audio.play("gun_shock1", 0.12);
     for (const EnemyPtr& enemy : game.enemyArr) {
         if (!game.random.chance(0.35)) continue;
@@ -74,7 +73,7 @@ void castRage(Game& game, const EnemyUnit& caster) {
     int hurled = 0;
     for (std::size_t index = 0; index < game.enemyArr.size() && hurled < 3; ++index) {
         const EnemyPtr unit = game.enemyArr[index];
-        if (unit->arrival || !unit->entry.level || *unit->entry.level >= 2) continue;
+        if (unit->arrival || !unit->entry.level || unit->isLarge()) continue;
         hurl(game, *unit);
         ++hurled;
     }

@@ -32,7 +32,7 @@ void releaseMeteor(Game& game, const Clip& warning) {
     const bool fromBelow = warning.scaleY > 0;
     const Point at{warning.x, fromBelow ? screenHeight + 30 : -30};
     if (game.random.chance(0.05)) {
-        createBonus(game, BonusId::ammo, at, false)->move.y = fromBelow ? -2.5 : 2.5;
+        createBonus(game, BonusId::ammo, at, /*touchable=*/false)->move.y = fromBelow ? -2.5 : 2.5;
     } else {
         missileShoot(game, {MissileId::meteor, at, {warning.scaleX, warning.scaleY}})->dmg *=
             hazardDamageFactor(game);
@@ -87,7 +87,8 @@ void vortexHandler(Game& game, VortexHazard& vortex) {
         throwRock(game, clip.position(), random.between(2, 5));
         throwRock(game, clip.position(), -random.between(2, 6));
         if (random.chance(0.02))
-            scatterBonus(game, *createBonus(game, pickRelief(random), clip.position(), false), 2, 4);
+            scatterBonus(game, *createBonus(game, pickRelief(random), clip.position(), /*touchable=*/false),
+                         2, 4);
     }
 }
 
@@ -148,7 +149,8 @@ void bombHandler(Game& game, FuseBomb& bomb) {
     bounce(clip.x, bomb.move.x, size.width / 2, screenWidth, 0.01);
     bounce(clip.y, bomb.move.y, size.height / 2, screenHeight, 0.03);
     if (game.random.chance(0.005))
-        scatterBonus(game, *createBonus(game, pickRelief(game.random), screenCentre, true), 0.4, 0.8);
+        scatterBonus(game, *createBonus(game, pickRelief(game.random), screenCentre, /*touchable=*/true), 0.4,
+                     0.8);
     if (clip.currentLabel() == "active") burnFuse(game, bomb);
 }
 
@@ -160,8 +162,8 @@ double hazardDamageFactor(const Game& game) {
 
 void createMeteor(Game& game) {
     if (game.run.timeline == Timeline::squadWave) return warnOfMeteor(game, game.random.chance(0.5));
-    warnOfMeteor(game, true);
-    warnOfMeteor(game, false);
+    warnOfMeteor(game, /*fromBelow=*/true);
+    warnOfMeteor(game, /*fromBelow=*/false);
 }
 
 void createSpirit(Game& game) {

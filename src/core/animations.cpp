@@ -94,9 +94,10 @@ Fate step(Game&, Clip& clip, ani::PlayToRemove&) {
 }
 
 Fate step(Game& game, Clip& clip, ani::ModeButton& panel) {
-    if (clip.currentFrame() == 2) game.audio.play("menuClickOut");
-    if (clip.currentFrame() == 18 && panel.started) clip.gotoAndStop(16);
-    if (clip.currentFrame() == clip.totalFrames()) clip.gotoAndStop(1);
+    using namespace modePanelFrame;
+    if (clip.currentFrame() == leaving) game.audio.play("menuClickOut");
+    if (clip.currentFrame() == returning && panel.started) clip.gotoAndStop(away);
+    if (clip.currentFrame() == clip.totalFrames()) clip.gotoAndStop(resting);
     return Fate::stays;
 }
 

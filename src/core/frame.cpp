@@ -37,8 +37,7 @@ void fadeHud(Game& game) {
 }
 
 void countButtons(Game& game) {
-    // The first place is kept even for a dead button: a guide page swaps into it, and would displace a live
-    // one.
+    // Even a dead button keeps the first place: a guide page swaps into it, and would displace a live one.
     const ButtonPtr first = game.buttons.empty() ? nullptr : game.buttons.front();
     std::erase_if(game.buttons,
                   [&](const ButtonPtr& button) { return button != first && !button->clip->onDisplay(); });
@@ -80,11 +79,12 @@ void switchScreenInTime(Game& game) {
 
 void checkPressure(Game& game) {
     using enum Timeline;
+    constexpr std::size_t mostEnemiesInCalm = 5;
     RunState& run = game.run;
     if (!runsOut(run.pressureModeTimer)) return;
     run.pressureModeTimer = 90;
     const bool holds = isOneOf(run.timeline, galaRage, titanBattle, stormerBattle, ancientBattle);
-    run.pressureMode = game.enemyArr.size() > 5 || (holds && run.pressureMode);
+    run.pressureMode = game.enemyArr.size() > mostEnemiesInCalm || (holds && run.pressureMode);
 }
 
 void playQueuedSound(Game& game) {

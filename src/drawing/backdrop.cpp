@@ -103,7 +103,7 @@ void extendBackdrop(Game& game) {
 }
 
 void changeBG(Game& game, int sector) {
-    if (sector < 0 || sector > 2) return;
+    if (sector < 0 || sector >= sectorCount) return;
     for (const PanelPtr& panel : {game.backdrop.BG, game.backdrop.BGOld}) {
         if (panel) panel->clip->gotoAndStop(sectorFrame(game, sector));
     }

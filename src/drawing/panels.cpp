@@ -73,7 +73,7 @@ void bannerVis(Game& game, bool vis) {
     } else {
         game.adService.hideBanner();
     }
-    game.battle->scoreMC->y = vis ? 40 : 0;
+    game.battle->scoreMC->y = vis ? AdService::bannerHeight : 0;
     game.battle->adCover->visible = vis;
 }
 

@@ -39,8 +39,7 @@ struct Tint {
 /// `Display` makes them. A parent owns its children, and draws its own picture below them.
 class Clip : public std::enable_shared_from_this<Clip> {
 public:
-    // All of these are stored as set and clamped only when drawn. Alpha multiplies and tints add down the
-    // tree.
+    // Stored as set, and clamped only when drawn. Alpha multiplies and tints add down the tree.
     double x = 0;
     double y = 0;
     double scaleX = 1;
@@ -93,8 +92,7 @@ public:
     /// A label that the class lacks means frame 1.
     void gotoAndStop(std::string_view label);
     void gotoAndPlay(std::string_view label);
-    /// Starts the picture's own motion (flames, wings, a boiling fireball) afresh, as for a clip out of a
-    /// pool.
+    /// Starts the picture's own motion (flames, wings, a boiling fireball) afresh, for a pooled clip.
     void restartMotion() { age_ = 0; }
     /// Frames for which that motion has run.
     int age() const { return age_; }
@@ -115,12 +113,10 @@ public:
 
     /// From the clip's space to its parent's.
     Matrix matrix() const;
-    /// `alpha` as it is drawn: from 0 to 1, and 0 for a clip that is hidden, by itself or by its parent's
-    /// frame.
+    /// `alpha` as it is drawn: from 0 to 1, and 0 if the clip is hidden or its parent's frame leaves it out.
     double opacity() const;
 
     Point toScreen(Point local) const;
-    Point fromScreen(Point screen) const;
     Rect screenBounds() const;
     /// Whether the point lies on the hit shape of the clip or of a child. Ignores alpha and visibility, and
     /// fails for a clip that is not on the display.
@@ -159,8 +155,8 @@ private:
     std::unique_ptr<TextField> text_;
     Clip* parent_ = nullptr;
     std::vector<ClipPtr> children_;
-    std::vector<ClipPtr>
-        bornWith_; ///< One for each of the class's slots, wherever the game has since put it.
+    /// One for each of the class's slots, wherever the game has since put it.
+    std::vector<ClipPtr> bornWith_;
     mutable FrameHandler* handler_ = nullptr;
     mutable Turn turn_;
     int frame_ = 1;

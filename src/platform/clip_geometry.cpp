@@ -56,11 +56,6 @@ Point Clip::toScreen(Point local) const {
     return screenMatrix().apply(local);
 }
 
-Point Clip::fromScreen(Point screen) const {
-    const Matrix transform = screenMatrix();
-    return transform.determinant() == 0 ? Point{} : transform.undo(screen);
-}
-
 Rect Clip::boundsUnder(const Matrix& transform) const {
     Rect box = transform.enclose(bodyBounds(*this));
     for (const ClipPtr& each : children_) {

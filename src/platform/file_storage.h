@@ -23,8 +23,8 @@ private:
 
     std::filesystem::path file_;
     std::string lastStored_;
-    bool mustSetAside_ =
-        false; ///< The file is damaged and no copy of it is safe yet, so it may not be replaced.
+    /// The file is damaged and no copy of it is safe yet, so it may not be replaced.
+    bool mustSetAside_ = false;
 };
 
 } // namespace vw

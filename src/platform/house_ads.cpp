@@ -5,7 +5,6 @@
 namespace vw {
 namespace {
 
-constexpr double bannerHeight = 40;
 constexpr double footTop = 412; ///< Of the interstitial.
 constexpr std::uint32_t amber = 0xffb347;
 constexpr std::uint32_t pale = 0xdff3ff;

@@ -18,9 +18,10 @@ struct Quad {
 };
 
 struct Scene {
-    std::vector<Quad> quads; ///< Bottom to top, without whatever is clear, covered up or off the screen.
-    std::vector<int>
-        unseenPages; ///< Of the sprites that are covered up or off the screen, but may soon show.
+    /// Bottom to top, without whatever is clear, covered up or off the screen.
+    std::vector<Quad> quads;
+    /// Of the sprites that are covered up or off the screen, but may soon show.
+    std::vector<int> unseenPages;
 };
 
 /// Adds what the display shows.

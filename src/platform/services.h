@@ -21,6 +21,8 @@ public:
 /// A banner at the top centre, and a full-screen interstitial.
 class AdService {
 public:
+    static constexpr double bannerHeight = 40; ///< In design pixels.
+
     virtual ~AdService() = default;
 
     virtual void configure(std::string_view bannerUnit, std::string_view interstitialUnit) = 0;

@@ -51,7 +51,6 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
-    void setColor(std::uint32_t color) { format_.color = color; }
     /// Changes the box and keeps the lines as they are broken.
     void resize(double width, double height);
 

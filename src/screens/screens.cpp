@@ -19,8 +19,7 @@ void cleanStage(Game& game) {
     }
 }
 
-/// Only the sky and its scenery stay on the two back layers, so whatever else lies there is taken off by
-/// name.
+/// The two back layers keep the sky and its scenery, so whatever else lies there is taken off by name.
 void tearDown(Game& game) {
     if (isOneOf(game.gameStage, GameStage::battle, GameStage::storyIntro)) stopMusic(game);
     game.display.detachAllHandlers();

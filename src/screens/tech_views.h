@@ -17,8 +17,7 @@ TechIcon createTechIcon(Game& game, Clip& parent, std::optional<TechId> id, Poin
 /// The numeral of a tier, 0 to 3.
 ClipPtr addTierIcon(Game& game, Clip& parent, int tier, Point at, double scale);
 
-/// The tech that is deployed in a tier, with the tier's numeral in its corner. An empty tier shows only the
-/// numeral.
+/// The tech deployed in a tier, with the tier's numeral in its corner. An empty tier shows only that.
 TechIcon createTechSlot(Game& game, Clip& parent, int tier, Point at, double scale);
 /// The same, with the maker's short name above it: 16 pixels taller.
 TechIcon createLabelledTechSlot(Game& game, Clip& parent, int tier, Point at, double scale);

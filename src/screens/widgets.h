@@ -13,8 +13,7 @@ void addInfoButton(Game& game, Clip& parent, Guide guide, Point at, double scale
 /// The tab that leaves a window, with its caption. A negative `stretch` turns the tab round.
 ClipPtr addExitTab(Game& game, Clip& parent, std::string_view caption, Point at, double stretch = 1);
 
-/// A line such as "Next: 12", with a Starium symbol before the price. `align` says which part of it is at
-/// `at`.
+/// A line such as "Next: 12", with a Starium symbol before the price. `align` says what part is at `at`.
 void writePrice(Game& game, Clip& parent, std::string_view caption, int price, Point at, double size,
                 Align align = Align::center);
 

@@ -23,7 +23,7 @@ struct VisualEffect {
     std::optional<double> fadeIn;      ///< Alpha gained per frame until it is opaque.
 
     bool presistPause = false;            ///< Goes on while the game is paused.
-    bool wtf = false;                     ///< Does not end by fading in past full opacity.
+    bool wtf = false;                     ///< Goes on fading in past full opacity, where others end.
     std::optional<GameStage> changeStage; ///< The screen that opens in place of its end.
 };
 

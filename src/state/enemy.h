@@ -34,6 +34,7 @@ struct EnemyUnit : Unit, std::enable_shared_from_this<EnemyUnit> {
     explicit EnemyUnit(const EnemyEntry& catalogueEntry) : entry(catalogueEntry) {}
 
     EnemyId ID() const { return entry.id; }
+    bool isLarge() const { return entry.level >= 2; }
 
     const EnemyEntry& entry;
     bool inPlay = false; ///< Is in `enemyArr`.

@@ -49,10 +49,9 @@ enum class Track { none, squad, event };
 struct SoundState {
     Channel soundDynamicLoop = Channel::none; ///< The music.
     Track lastTrack = Track::none;            ///< Which of the two battle tracks was started last.
-    std::optional<QueuedSound>
-        soundPerFrame; ///< Of the sounds that are queued in a frame, the last is heard.
-    Timer loopTimer;   ///< Starts the atmosphere again.
-    int nextSpaceSound = 0;
+    std::optional<QueuedSound> soundPerFrame; ///< The last one queued in this frame.
+    Timer loopTimer;                          ///< Starts the atmosphere again.
+    int nextSpaceSound = 0;                   ///< Frames to the next far-off noise.
 };
 
 struct ScreenSwitch {

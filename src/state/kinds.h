@@ -23,6 +23,9 @@ struct ByAct {
     friend bool operator==(const ByAct&, const ByAct&) = default;
 };
 
+/// The parts of space that a run crosses, each with a sky of its own.
+inline constexpr int sectorCount = 3;
+
 /// The menu shows both, but only `survive` can be chosen.
 enum class GameMode { hunt = 1, survive = 2 };
 

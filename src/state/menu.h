@@ -8,6 +8,14 @@
 
 namespace vw {
 
+/// Frames of the hub's mode panel, which slides out to the left and comes back in from the right.
+namespace modePanelFrame {
+inline constexpr int resting = 1;
+inline constexpr int leaving = 2;
+inline constexpr int away = 16;
+inline constexpr int returning = 18;
+} // namespace modePanelFrame
+
 /// A panel of the menu. Its content is never edited, but drawn afresh.
 struct MenuPanel {
     ClipPtr clip;

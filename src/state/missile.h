@@ -15,8 +15,7 @@ struct Weave {
     int dirTime = 25;    ///< Frames until the push turns round.
 };
 
-/// A shot of either side. Shots are pooled, and one that is used again keeps whatever its launch does not
-/// set.
+/// A shot of either side. Shots are pooled, and a reused one keeps whatever its launch does not set.
 struct Missile {
     explicit Missile(const MissileEntry& catalogueEntry) : entry(catalogueEntry) {}
 

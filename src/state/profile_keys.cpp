@@ -19,6 +19,10 @@ constexpr int largestTotal = 1'000'000'000;
 constexpr int largestAmount = 1'000'000;
 constexpr int largestPercent = 10'000;
 
+constexpr int lastResumableCount = 18; ///< Leads into the last stage of the longest act.
+constexpr int lastAbility = static_cast<int>(PlayerAbility::thunderChain);
+constexpr std::size_t crewStatCount = 7; ///< All but the two of the ability slot.
+
 struct Flag {
     bool read(const json& in, bool& out) const {
         if (in.is_boolean()) out = in.get<bool>();
@@ -217,7 +221,7 @@ void forEachLastingKey(Profile& profile, Key key) {
     key("volumeOn", profile.volumeOn, Flag{});
     key("tech", profile.tech, List<Maybe<Known<TechId>>>{{tech}});
     key("crewRank", profile.crewRank, Number{0, maxCrewRank});
-    key("crewStats", profile.crewStats, Stats{7, {-largestPercent, largestPercent}});
+    key("crewStats", profile.crewStats, Stats{crewStatCount, {-largestPercent, largestPercent}});
     key("techNew", profile.techNew, Mark{});
     key("difNew", profile.difNew, Mark{});
     key("techUnlocked", profile.techUnlocked, List<Known<TechId>>{tech});
@@ -232,14 +236,14 @@ template <typename Record, typename Key>
 void forEachRunKey(Record& run, Key key) {
     key("continueDif", run.dif, Number{0, actCount - 1});
     key("continueEventCurrent", run.eventCurrent, Number{-1, std::tuple_size_v<HazardLine> - 1});
-    key("continueEventCount", run.eventCount, Number{-1, 18});
-    key("continueSector", run.sector, Number{0, 2});
+    key("continueEventCount", run.eventCount, Number{-1, lastResumableCount});
+    key("continueSector", run.sector, Number{0, sectorCount - 1});
     key("continueScore", run.score, Number{0, largestTotal});
     key("continueSalv", run.salv, Number{0, largestTotal});
     key("continueHP", run.hp, Number{std::numeric_limits<double>::min(), largestTotal});
     key("continueAmmo", run.ammo, Number{});
     key("continueSpecialCannon", run.specialCannon, cannonSet);
-    key("continueSpecialAbility", run.specialAbility, Maybe<Number>{{0, 4}, "plus"});
+    key("continueSpecialAbility", run.specialAbility, Maybe<Number>{{0, lastAbility}, "plus"});
     key("continueSpecialAbilityCD", run.specialAbilityCD, countdown);
     key("continueNextTiny", run.nextTiny, countdown);
     key("continueNextMeteor", run.nextMeteor, countdown);

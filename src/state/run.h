@@ -31,7 +31,7 @@ using HazardLine = std::array<Timeline, 5>;
 
 /// Frames for each of the three volley groups.
 using VolleyClocks = std::array<int, 3>;
-inline constexpr VolleyClocks shootTimerMemory{30, 90, 150};
+inline constexpr VolleyClocks shootTimerMemory{30, 90, 150}; ///< `shootTimer` at the start of a stage.
 
 /// The steps of the tutorial, in the order in which they come.
 enum TourPhase {
@@ -54,7 +54,7 @@ enum TourPhase {
 struct RunState {
     Act gameDif = Act::starterAct;
     GameMode gameMode = GameMode::survive;
-    int sector = 0; ///< 0 to 2: which sky is shown.
+    int sector = 0; ///< Which sky is shown, from 0.
     int score = 0;
     std::vector<TinyPlanet> planetsCatched;
     bool gameOverByDeath = true;
@@ -91,8 +91,8 @@ struct RunState {
     int ammoBoostCD = 300; ///< Until a kill is again likelier to drop ammo.
     int scoreCount = 0;    ///< Toward the next point for staying alive.
 
-    bool pressureMode = false; ///< The field is crowded, so the scenery keeps still.
-    int pressureModeTimer = 90;
+    bool pressureMode = false;  ///< The field is crowded, so the scenery keeps still.
+    int pressureModeTimer = 90; ///< To the next look at the crowd.
 };
 
 } // namespace vw

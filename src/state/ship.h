@@ -17,6 +17,7 @@ namespace vw {
 
 /// A mounted cannon. The frame of its clip is its state: ready, recoiling or reloading.
 struct ShipCannon {
+    static constexpr double scale = 0.7; ///< On a level hull.
     static constexpr int readyFrame = 1;
     static constexpr int recoilFrame = 2;
     static constexpr int reloadFrame = 5;
@@ -93,6 +94,9 @@ struct ShipHud {
 
 struct PlayerShip : Unit {
     static constexpr double ammoMax = 1000;
+
+    /// The point that rams, and from which lightning leaves.
+    Point nose() const { return clip->position() - Point{0, 20}; }
 
     ClipPtr sideLeft; ///< The halves of the hull, which are scaled across to bank it.
     ClipPtr sideRight;

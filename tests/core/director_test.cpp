@@ -1,4 +1,3 @@
-#include "combat/bonuses/spawn.h"
 #include "combat/enemies/kills.h"
 #include "combat/enemies/spawn.h"
 #include "combat/ship/hud.h"

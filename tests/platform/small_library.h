@@ -5,11 +5,12 @@
 namespace vw::small {
 
 // Any names will do: the library below gives them its own pictures.
-inline constexpr ClipName tile =
-    ClipName::fromIndex(0); ///< 20 x 10 about its origin; its left half is solid.
-inline constexpr ClipName blinker = ClipName::fromIndex(1); ///< Four frames, "on" from 2 and "off" from 4.
-inline constexpr ClipName panel =
-    ClipName::fromIndex(2); ///< Its child "slider" moves on frame 2, is gone on 3.
+/// 20 x 10 about its origin; its left half is solid.
+inline constexpr ClipName tile = ClipName::fromIndex(0);
+/// Four frames, "on" from 2 and "off" from 4.
+inline constexpr ClipName blinker = ClipName::fromIndex(1);
+/// Its child "slider" moves on frame 2, is gone on 3.
+inline constexpr ClipName panel = ClipName::fromIndex(2);
 
 inline constexpr int tileSprite = 0;
 inline constexpr int glowSprite = 1; ///< On the second page.

@@ -12,8 +12,7 @@ namespace {
 
 constexpr const char* pageExtension = ".texels";
 
-/// On the `own` sheet, pictures of half the screen or more are loaded one by one, whichever classes share
-/// them.
+/// On the `own` sheet, pictures of half the screen or more are loaded one by one, whoever shares them.
 Bundle bundleFor(const Owner& owner, const Picture& picture) {
     if (owner.sheet != "own") return {owner.sheet, owner.sheet};
     if (picture.area.width * picture.area.height < screenWidth * screenHeight / 2)

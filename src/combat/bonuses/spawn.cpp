@@ -77,6 +77,14 @@ void chooseWeapon(Game& game, BonusPickup& bonus) {
     addFrame(game, *bonus.clip, *generateCannonDetails(generateCannonSet(bonus.wep).label).icon, 1);
 }
 
+void makePickUp(Game& game, BonusPickup& bonus, Clip& model) {
+    if (bonus.untouched) bonus.lifeTime = 8 * framesPerSecond;
+    bonus.popIn = BonusPickup::popInFrames;
+    if (bonus.ID() == BonusId::tinyPlanet) choosePlanet(game, bonus, model);
+    if (isOneOf(bonus.ID(), BonusId::instant, BonusId::usable)) chooseAbility(game, bonus);
+    if (!bonus.entry.weapons.empty()) chooseWeapon(game, bonus);
+}
+
 } // namespace
 
 BonusPtr createBonus(Game& game, BonusId id, Point at, bool touchable) {
@@ -96,13 +104,9 @@ BonusPtr createBonus(Game& game, BonusId id, Point at, bool touchable) {
 
     if (entry.breakable) {
         makeCarrier(game, bonus);
-        return bonus;
+    } else {
+        makePickUp(game, *bonus, *model);
     }
-    if (touchable) bonus->lifeTime = 240;
-    bonus->popIn = BonusPickup::popInFrames;
-    if (entry.id == BonusId::tinyPlanet) choosePlanet(game, *bonus, *model);
-    if (isOneOf(entry.id, BonusId::instant, BonusId::usable)) chooseAbility(game, *bonus);
-    if (!entry.weapons.empty()) chooseWeapon(game, *bonus);
     return bonus;
 }
 
@@ -121,7 +125,7 @@ void scatterBonus(Game& game, BonusPickup& bonus, double slowest, double fastest
 }
 
 BonusPtr createCarrier(Game& game, BonusId id, double y, double sizePerHit) {
-    BonusPtr carrier = createBonus(game, id, {0, y}, false);
+    BonusPtr carrier = createBonus(game, id, {0, y}, /*touchable=*/false);
     Clip& clip = *carrier->clip;
     const double width = clip.width() * game.random.between(0.75, 1.25);
     clip.setSize(width, width);

@@ -33,7 +33,8 @@ bool openFight(Game& game, BossFight& fight, double musicVolume) {
 }
 
 BonusPtr dropSupplies(Game& game, BonusId id) {
-    return createBonus(game, id, {game.random.between(50, 270), game.random.between(240, 300)}, true);
+    return createBonus(game, id, {game.random.between(50, 270), game.random.between(240, 300)},
+                       /*touchable=*/true);
 }
 
 EnemyPtr summon(Game& game, const Summons& summons) {

@@ -70,17 +70,19 @@ bool isSpared(const EnemyUnit& unit) {
 }
 
 void ram(Game& game, EnemyUnit& unit) {
+    constexpr double harmToEnemy = 50; // In every frame of the contact.
+    constexpr double harmToShip = 15;
     PlayerShip& ship = *game.ship;
-    if (unit.arrival || unit.player || !unit.clip->hitsPoint(ship.clip->position() - Point{0, 20})) return;
+    if (unit.arrival || unit.player || !unit.clip->hitsPoint(ship.nose())) return;
 
     if (!isSpared(unit)) {
         unit.lastHit = true;
         const EnemyPtr shield = unit.absorbLink.lock();
         EnemyUnit& struck = shield ? *shield : unit;
-        struck.hp -= 50;
+        struck.hp -= harmToEnemy;
         updateStatus(game, struck);
     }
-    ship.hp -= 15;
+    ship.hp -= harmToShip;
     updateStatus(game, ship);
 }
 

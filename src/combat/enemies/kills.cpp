@@ -21,9 +21,9 @@ constexpr auto largeCries =
     std::to_array<SoundName>({"alienBig1", "alienBig2", "alienBig3", "alienBig4", "alienB2", "alienB3",
                               "alienB4", "alienB13", "alienA1", "alienA2"});
 
-void cryOut(Game& game, const EnemyEntry& entry) {
-    if (!entry.level || !entry.normalSound) return;
-    if (*entry.level >= 2) {
+void cryOut(Game& game, const EnemyUnit& unit) {
+    if (!unit.entry.level || !unit.entry.normalSound) return;
+    if (unit.isLarge()) {
         game.audio.play(game.random.pick(largeCries), 0.45);
     } else {
         game.audio.play(game.random.pick(smallCries), 0.2);
@@ -91,7 +91,7 @@ void killTarget(Game& game, EnemyUnit& target) {
     if (!target.inPlay || target.cancelNormalDeath) return;
 
     if (target.lastHit) creditShip(game, target);
-    cryOut(game, target.entry);
+    cryOut(game, target);
     rollDrop(game, target);
     payScore(game, target);
     if (target.ID() == EnemyId::galacticon) countForMission(game, MissionKind::enrageGalacticons);

@@ -76,7 +76,7 @@ void breathe(Game& game, EnemyUnit& unit) {
 void callOut(Game& game, EnemyUnit& unit) {
     if (!unit.entry.normalSound || !runsOut(unit.soundStandTimer)) return;
     unit.soundStandTimer = game.random.from(30, 299);
-    if (unit.entry.level >= 2) {
+    if (unit.isLarge()) {
         game.audio.play(game.random.pick(largeCalls), 0.5);
     } else {
         game.audio.play(game.random.pick(smallCalls), 0.25);

@@ -100,7 +100,7 @@ void rollDrop(Game& game, EnemyUnit& victim) {
     victim.lastHit = true;
     const auto won = std::ranges::find_if(
         drops, [&](const Drop& drop) { return game.random.chance(drop.chance * findFactor(game) / 1000); });
-    if (won != drops.end()) createBonus(game, won->bonus, victim.clip->position(), true);
+    if (won != drops.end()) createBonus(game, won->bonus, victim.clip->position(), /*touchable=*/true);
 }
 
 void payScore(Game& game, const EnemyUnit& victim) {

@@ -19,7 +19,7 @@ void releaseBolt(Game& game, const Unit& carrier) {
     });
     if (target == game.hitable.end()) return;
 
-    const Point at = carrier.clip->position() - Point{0, fromShip ? 20.0 : 0.0};
+    const Point at = fromShip ? game.ship->nose() : carrier.clip->position();
     const MissilePtr bolt =
         missileShoot(game, {.missile = MissileId::chainBolt, .at = at, .player = true, .tar = target->get()});
     if (!fromShip) bolt->dmg *= damageFactor(*game.ship);

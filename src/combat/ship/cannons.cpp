@@ -26,7 +26,8 @@ constexpr std::size_t noseSlot = 3;
 ShipCannon mountCannon(Game& game, PlayerShip& ship, const CannonSetEntry& set, const Mount& mount) {
     const CannonEntry& entry = generateCannonDetails(set.cannon);
     ShipCannon cannon{.entry = &entry};
-    cannon.clip = addFrame(game, *ship.clip, "base_cannon_ani", ShipCannon::readyFrame, mount.at, 0.7);
+    cannon.clip =
+        addFrame(game, *ship.clip, "base_cannon_ani", ShipCannon::readyFrame, mount.at, ShipCannon::scale);
     ship.clip->swapChildren(*cannon.clip, *ship.base);
 
     Clip& cradle = *cannon.clip->child("base");
@@ -103,8 +104,7 @@ void restartVolley(PlayerShip& ship) {
     }
 }
 
-/// Between the quick shots of a burst the reload is twelve times as fast, and stands still without the
-/// trigger.
+/// Between the quick shots of a burst the reload is twelve times as fast, and needs the trigger held.
 double reloadPace(const PlayerShip& ship, const ShipCannon& cannon) {
     const double pace = cannon.shootTimes == 0 ? 1 : ship.fire ? 12 : 0;
     return pace + (ship.boost > 0 ? 1 : 0);

@@ -3,6 +3,9 @@
 namespace vw {
 namespace {
 
+constexpr std::size_t leftWingSlot = 2;
+constexpr std::size_t rightWingSlot = 4;
+
 double easeToZero(double value, double step) {
     return value > 0 ? std::max(value - step, 0.0) : std::min(value + step, 0.0);
 }
@@ -60,6 +63,17 @@ void bankIntoGlide(PlayerShip& ship) {
     }
 }
 
+void placeWingGun(std::optional<ShipCannon>& cannon, double restX, double tilt) {
+    constexpr double restY = -12;
+    if (!cannon) return;
+    const bool rising = tilt * restX < 0;
+    if (rising) {
+        cannon->clip->y = restY - 14 * std::abs(tilt);
+    } else {
+        cannon->clip->moveTo({restX - 7 * tilt, restY + 7 * tilt});
+    }
+}
+
 /// Fakes a roll: the rising half of the hull widens, the sinking half narrows, and the wing guns follow.
 void showTilt(PlayerShip& ship) {
     const double tilt = std::clamp(ship.speedCount / 5 + ship.giveAngle, -0.3, 0.3);
@@ -68,19 +82,11 @@ void showTilt(PlayerShip& ship) {
 
     constexpr std::array<double, cannonSlotCount> widening{0.5, -0.5, 0.5, -1.0 / 3, -0.5};
     for (std::size_t slot = 0; slot < widening.size(); ++slot) {
-        if (ship.cannons[slot]) ship.cannons[slot]->clip->scaleX = 0.7 + tilt * widening[slot];
+        if (ship.cannons[slot]) ship.cannons[slot]->clip->scaleX = ShipCannon::scale + tilt * widening[slot];
     }
 
-    const auto placeWingGun = [tilt](std::optional<ShipCannon>& cannon, double restX) {
-        if (!cannon) return;
-        if (tilt * restX < 0) {
-            cannon->clip->y = -12 - 14 * std::abs(tilt);
-        } else {
-            cannon->clip->moveTo({restX - 7 * tilt, -12 + 7 * tilt});
-        }
-    };
-    placeWingGun(ship.cannons[2], -22);
-    placeWingGun(ship.cannons[4], 22);
+    placeWingGun(ship.cannons[leftWingSlot], -22, tilt);
+    placeWingGun(ship.cannons[rightWingSlot], 22, tilt);
 }
 
 } // namespace

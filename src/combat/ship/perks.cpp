@@ -13,13 +13,13 @@ namespace {
 
 constexpr Tint boostTint{50, -30, -30};
 
-Point noseOf(const PlayerShip& ship) {
+Point muzzleOf(const PlayerShip& ship) {
     return ship.clip->position() - Point{0, 15};
 }
 
 /// Shows that a perk has fired.
 void signal(Game& game, const PlayerShip& ship, ClipName type, EffectCurve curve) {
-    createEffect(game, game.shipLayer, noseOf(ship), 0.6, type, curve);
+    createEffect(game, game.shipLayer, muzzleOf(ship), 0.6, type, curve);
 }
 
 void addRandomStat(Game& game, int amount) {
@@ -34,7 +34,7 @@ Clip& raiseReflector(Game& game, PlayerShip& ship, double scale, int hold) {
 }
 
 void fireExtraShot(Game& game, const PlayerShip& ship, MissileId missile) {
-    const Point at = noseOf(ship) + Point{game.random.between(-10, 10), 0};
+    const Point at = muzzleOf(ship) + Point{game.random.between(-10, 10), 0};
     missileShoot(game, {.missile = missile, .at = at, .player = true})->dmg *= damageFactor(ship);
 }
 

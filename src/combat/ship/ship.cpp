@@ -115,7 +115,7 @@ PlayerShip& createPlayer(Game& game) {
 
     if (game.gameStage == GameStage::battle) {
         createShipHud(game, ship);
-        updatePlayerStats(game, true);
+        updatePlayerStats(game, /*add=*/true);
     }
     updateStatus(game, ship);
     updateCannons(game);
@@ -145,7 +145,7 @@ void saveGame(Game& game) {
     const RunState& run = game.run;
     const PlayerShip& ship = *game.ship;
 
-    updatePlayerStats(game, false);
+    updatePlayerStats(game, /*add=*/false);
     game.gameCache.continueExist = true;
     game.gameCache.continueRun = {
         .dif = run.gameDif,
@@ -168,7 +168,7 @@ void saveGame(Game& game) {
         .stats = ship.stats,
         .gear = ship.gear,
     };
-    updatePlayerStats(game, true);
+    updatePlayerStats(game, /*add=*/true);
 }
 
 } // namespace vw

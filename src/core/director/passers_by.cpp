@@ -16,7 +16,8 @@ bool spendSlowPass(Game& game, int& slowPassesLeft) {
 
 void releasePlanet(Game& game) {
     Random& random = game.random;
-    const BonusPtr planet = createBonus(game, BonusId::tinyPlanet, {-20, random.between(60, 240)}, true);
+    const BonusPtr planet =
+        createBonus(game, BonusId::tinyPlanet, {-20, random.between(60, 240)}, /*touchable=*/true);
     game.run.nextTiny = planet ? random.from(1000, 2999) : -1;
     if (!planet) return;
 

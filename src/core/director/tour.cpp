@@ -74,7 +74,7 @@ EnemyPtr sendTrainingAlien(Game& game, EnemyId id) {
 }
 
 void dropAmmo(Game& game) {
-    const BonusPtr ammo = createBonus(game, BonusId::ammo, practiceSpot, true);
+    const BonusPtr ammo = createBonus(game, BonusId::ammo, practiceSpot, /*touchable=*/true);
     ammo->lifeTime.reset();
     ammo->move = {};
     ammo->tours = true;

@@ -9,8 +9,7 @@ namespace vw {
 
 inline constexpr std::size_t maxOffers = 8;
 
-/// What the trader of a tier, 1 to 3, has for sale, no item twice. A pick of a grade that has run out is
-/// unset.
+/// What the trader of a tier, 1 to 3, sells, no item twice. A pick of a grade that has run out is unset.
 std::vector<std::optional<GearId>> drawOffers(Random& random, int tier, Act act);
 
 /// The item's cost less that of the gear it would replace, and now and then a little more or less.

@@ -169,9 +169,9 @@ void returnToShop(Game& game) {
 void buyInspectedItem(Game& game) {
     Shop& shop = *game.eventArr.shop;
     const auto [gear, price] = shop.inspectPage.item;
-    updatePlayerStats(game, false);
+    updatePlayerStats(game, /*add=*/false);
     game.ship->gear.fit(gear);
-    updatePlayerStats(game, true);
+    updatePlayerStats(game, /*add=*/true);
     game.ship->salv -= *price;
     updateSalv(game);
 

@@ -42,9 +42,9 @@ ClipPtr addModeRow(Game& game, Clip& frame, Emblem emblem, std::string_view capt
 }
 
 void createModePanel(Game& game) {
-    constexpr int awayFrame = 16;
+
     const ClipPtr panel =
-        addFrame(game, game.hudLayer, "stage_buttonBG", awayFrame, {screenCentre.x, 384}, 0.85);
+        addFrame(game, game.hudLayer, "stage_buttonBG", modePanelFrame::away, {screenCentre.x, 384}, 0.85);
     game.menu->modePanel = animate(game, panel, ani::ModeButton{});
 
     Clip& frame = *panel->child("frame");

@@ -106,9 +106,9 @@ void recruit(Game& game, const StatBlock& points, Pointer pointer) {
 } // namespace
 
 bool actsOnMenu(const Game& game, const TapButton& button) {
-    // The mode panel rests on its first frame. On all others it is sliding, or away.
     const Clip& modePanel = *game.menu->modePanel->clip;
-    return !button.is<but::Mode>() || (modePanel.currentFrame() == 1 && !modePanel.playing());
+    return !button.is<but::Mode>() ||
+           (modePanel.currentFrame() == modePanelFrame::resting && !modePanel.playing());
 }
 
 Scan tapMenuButton(Game& game, TapButton& button, Tap tap) {
