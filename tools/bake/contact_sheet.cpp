@@ -1,5 +1,8 @@
 #include "bake/contact_sheet.h"
 
+#include "bake/posing.h"
+#include "platform/poses.h"
+
 namespace vw::bake {
 namespace {
 
@@ -10,7 +13,7 @@ constexpr double captionHeight = 16;
 constexpr double captionLetterWidth = 6.6;
 
 struct Moment {
-    int frame = 0;
+    int frame = 0; ///< From 0.
     int age = 0;
 };
 
@@ -24,12 +27,6 @@ struct Tile {
     Point corner;
 };
 
-const Pose& poseAt(const std::vector<Pose>& poses, Clock clock, Moment moment) {
-    const int count = static_cast<int>(poses.size());
-    if (clock == Clock::loop) return poses[moment.age % count];
-    return poses[std::min(clock == Clock::once ? moment.age : moment.frame, count - 1)];
-}
-
 /// Everything that a class shows at one moment, children included, in the space of the class.
 struct Scene {
     struct Paint {
@@ -42,18 +39,15 @@ struct Scene {
 };
 
 void gather(Scene& scene, const BakedClass& baked, const ClipClass& clip, Moment moment, const Pose& outer) {
-    const auto nested = [&](const Pose& pose) {
-        return Pose{outer.matrix * pose.matrix, outer.alpha * pose.alpha, pose.sprite};
-    };
     scene.frames.emplace_back(outer.matrix, &clip.frames[moment.frame]);
     for (const Layer& layer : clip.layers) {
-        const Pose& pose = poseAt(layer.poses, layer.clock, moment);
+        const Pose& pose = poseOf(layer, moment.frame + 1, moment.age);
         if (layer.shownOn[moment.frame] && pose.sprite >= 0)
-            scene.paints.push_back({nested(pose), layer.additive});
+            scene.paints.push_back({nested(outer, pose), layer.additive});
     }
     for (const ChildSlot& child : clip.children) {
         if (!child.shownOn[moment.frame]) continue;
-        const Pose pose = nested(poseAt(child.poses, Clock::frame, moment));
+        const Pose pose = nested(outer, poseOf(child, moment.frame + 1));
         if (child.text) {
             scene.texts.emplace_back(pose.matrix, &child);
             continue;
@@ -69,21 +63,14 @@ Scene sceneAt(const BakedClass& baked, Moment moment) {
     return scene;
 }
 
-Rect boxAround(const Matrix& matrix, const Rect& box) {
-    const Point centre = matrix.apply(box.centre());
-    const double width = std::abs(matrix.a) * box.width + std::abs(matrix.c) * box.height;
-    const double height = std::abs(matrix.b) * box.width + std::abs(matrix.d) * box.height;
-    return {centre.x - width / 2, centre.y - height / 2, width, height};
-}
-
 Rect extentOver(const BakedClass& baked, const std::vector<Moment>& moments) {
     Rect extent;
     for (const Moment moment : moments) {
         const Scene scene = sceneAt(baked, moment);
         for (const auto& [matrix, frame] : scene.frames)
-            extent = unite(extent, boxAround(matrix, frame->bounds));
+            extent = unite(extent, matrix.enclose(frame->bounds));
         for (const auto& [pose, additive] : scene.paints)
-            extent = unite(extent, boxAround(pose.matrix, baked.sprites[pose.sprite].area));
+            extent = unite(extent, pose.matrix.enclose(baked.sprites[pose.sprite].area));
     }
     return extent;
 }
@@ -95,7 +82,7 @@ std::vector<Moment> variantsOf(const ClipClass& clip) {
     for (int frame = 0; frame < std::ssize(clip.frames); ++frame) {
         std::vector<int> look;
         for (const Layer& layer : clip.layers)
-            look.push_back(layer.shownOn[frame] ? poseAt(layer.poses, layer.clock, {frame, 0}).sprite : -1);
+            look.push_back(layer.shownOn[frame] ? poseOf(layer, frame + 1, 0).sprite : -1);
         for (const ChildSlot& child : clip.children) look.push_back(child.shownOn[frame]);
         if (seen.insert(look).second) moments.push_back({frame, 0});
     }
@@ -156,7 +143,7 @@ public:
     Transformed(cairo_t* cairo, const Matrix& m) : cairo_(cairo) {
         cairo_save(cairo);
         // Cairo gives up for good on a matrix that flattens the plane.
-        if (std::abs(m.a * m.d - m.b * m.c) < 1e-6) {
+        if (std::abs(m.determinant()) < 1e-6) {
             cairo_rectangle(cairo, 0, 0, 0, 0);
             cairo_clip(cairo);
             return;

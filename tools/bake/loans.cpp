@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <ranges>
 
+#include "bake/posing.h"
 #include "bake/values.h"
 #include "platform/poses.h"
 
 namespace vw::bake {
 namespace {
-
-Pose nested(const Pose& outer, const Pose& inner) {
-    return {outer.matrix * inner.matrix, outer.alpha * inner.alpha, inner.sprite};
-}
 
 /// Appends the layers of one frame, then those of its children as they are born.
 void flatten(const BakedClass& lender, const ClipClass& clip, int frame, const Pose& place,

@@ -64,7 +64,7 @@ std::vector<ClassSource> chooseClasses(const Arguments& arguments, Faults& fault
 void printTexelCounts(const std::vector<BakedClass>& classes) {
     std::size_t total = 0;
     for (const BakedClass& baked : classes) {
-        std::cout << std::setw(9) << baked.texelCount() << "  " << baked.classes.front().name << '\n';
+        std::cout << std::setw(9) << baked.texelCount() << "  " << baked.name() << '\n';
         total += baked.texelCount();
     }
     std::cout << std::setw(9) << total << "  texels in all" << std::endl;

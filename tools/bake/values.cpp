@@ -134,4 +134,8 @@ std::string expandCel(std::string_view text, Cel cel) {
     return expanded.append(text);
 }
 
+bool isSet(const Element& element, const std::string& name, std::string_view word) {
+    return attribute(element, name, oneOf<bool>({{word, true}})).has_value();
+}
+
 } // namespace vw::bake

@@ -80,4 +80,7 @@ auto oneOf(std::vector<std::pair<std::string_view, Value>> choices) {
     };
 }
 
+/// Whether the element has an attribute that can only be `word` or absent.
+bool isSet(const Element& element, const std::string& name, std::string_view word);
+
 } // namespace vw::bake
