@@ -3,20 +3,8 @@
 # battle, and after a restart on into the same run. It needs an X display on which the window is 320 x 480.
 # Every step is repeated until its effect shows, so a slow machine only makes the test slow.
 set -euo pipefail
-
-program=$1
-XDG_DATA_HOME=$(mktemp -d)
-export XDG_DATA_HOME SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=0 # The graphics driver is unloaded with its caches still in memory.
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-profile=$XDG_DATA_HOME/voidwake/cache.json
-pid=
-trap '[[ -z $pid ]] || kill -KILL "$pid" || true; rm -rf "$XDG_DATA_HOME"' EXIT
-
-fail() {
-    echo "$1" >&2
-    exit 1
-}
+source "$(dirname "$0")/support/program.sh"
+export SDL_AUDIODRIVER=dummy
 
 # repeat WHAT COMMAND... runs the command until it succeeds.
 repeat() {

@@ -1,21 +1,8 @@
 #!/usr/bin/env bash
 # Starts and ends the real program, whose path is the argument, on the X display that it is given.
 set -euo pipefail
-
-program=$1
-XDG_DATA_HOME=$(mktemp -d)
-export XDG_DATA_HOME SDL_AUDIODRIVER=none
-export ASAN_OPTIONS=detect_leaks=0 # The graphics driver is unloaded with its caches still in memory.
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-profile=$XDG_DATA_HOME/voidwake/cache.json
-errors=$XDG_DATA_HOME/errors
-trap 'rm -rf "$XDG_DATA_HOME"' EXIT
-
-fail() {
-    echo "$1" >&2
-    cat "$errors" >&2
-    exit 1
-}
+source "$(dirname "$0")/support/program.sh"
+export SDL_AUDIODRIVER=none
 
 expect_one_line() {
     [[ $(wc -l <"$errors") == 1 ]] && grep -q "$1" "$errors" || fail "expected one line about '$1', not:"

@@ -43,8 +43,8 @@ TEST_F(AbilitiesTest, BarragesFireForAsLongAsTheyLast) {
     ship().galaSwarm->time = 70;
     ship().fireSpray->time = 89;
     stepShip(200);
-    EXPECT_EQ(shotsOf(MissileId::swarmBird), 4);
-    EXPECT_EQ(shotsOf(MissileId::fireball), 18);
+    EXPECT_EQ(shots(MissileId::swarmBird), 4);
+    EXPECT_EQ(shots(MissileId::fireball), 18);
 }
 
 TEST_F(AbilitiesTest, ABirdIsHarmlessUntilItBurnsAndHasOnePictureWhenUsedAgain) {
@@ -84,10 +84,10 @@ TEST_F(AbilitiesTest, RageHurlsEveryOtherSmallAlienUpToThreeWithoutReward) {
 
     EXPECT_THAT(game().enemyArr,
                 testing::ElementsAre(caster, troopers[1], troopers[3], troopers[5], troopers[6]));
-    EXPECT_EQ(shotsOf(MissileId::hurledAlien), 3);
+    EXPECT_EQ(shots(MissileId::hurledAlien), 3);
     EXPECT_EQ(game().run.score, score);
     flyMissiles(120);
-    EXPECT_EQ(shotsOf(MissileId::hurledAlien), 0);
+    EXPECT_EQ(shots(MissileId::hurledAlien), 0);
 }
 
 TEST_F(AbilitiesTest, ShieldsCoverFiveOthersAndTakeTheirDamage) {

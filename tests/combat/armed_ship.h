@@ -53,11 +53,6 @@ protected:
         flyMissiles(1);
         return shot;
     }
-
-    int shotsOf(MissileId id) {
-        const auto isKind = [id](const MissilePtr& shot) { return shot->ID() == id; };
-        return static_cast<int>(std::ranges::count_if(game().missileArr, isKind));
-    }
 };
 
 } // namespace vw

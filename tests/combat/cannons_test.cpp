@@ -10,14 +10,14 @@ class CannonsTest : public ArmedShipTest {
 protected:
     /// Holds the trigger, and gives the frame of each shot, from 1.
     std::vector<int> fireFor(int frames) {
-        std::vector<int> shots;
+        std::vector<int> fired;
         const std::size_t before = game().missileArr.size();
         ship().fire = true;
         for (int frame = 1; frame <= frames; ++frame) {
             stepShip(1);
-            shots.resize(game().missileArr.size() - before, frame);
+            fired.resize(game().missileArr.size() - before, frame);
         }
-        return shots;
+        return fired;
     }
 
     void mountWithFireStat(double fire) {
@@ -74,7 +74,7 @@ TEST_F(CannonsTest, AFullChargeMakesAShotStrongerAndFaster) {
 TEST_F(CannonsTest, TheLastAmmoEndsTheBurstAndTheBaseCannonsTakeOverASecondLater) {
     mount(CannonSetId::ray, 20);
     EXPECT_THAT(fireFor(45), ElementsAre(1, 2, 3, 33, 42));
-    EXPECT_EQ(shotsOf(MissileId::smiteRay), 3);
+    EXPECT_EQ(shots(MissileId::smiteRay), 3);
     EXPECT_EQ(ship().ammo, 0);
     EXPECT_EQ(ammoButtonState(*ship().hud), AmmoButtonState::unavailable);
 }

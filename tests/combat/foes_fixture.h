@@ -51,10 +51,6 @@ protected:
         return found;
     }
 
-    int shots(MissileId id) { return countOf(game().missileArr, id); }
-    int enemies(EnemyId id) { return countOf(game().enemyArr, id); }
-    int bonuses(BonusId id) { return countOf(game().bonusArr, id); }
-
     /// The words of the notice column, from the top.
     std::vector<std::string> notices() {
         std::vector<std::string> words;
@@ -65,13 +61,6 @@ protected:
             }
         }
         return words;
-    }
-
-private:
-    template <typename List, typename Id>
-    static int countOf(const List& list, Id id) {
-        return static_cast<int>(
-            std::ranges::count_if(list, [id](const auto& item) { return item->ID() == id; }));
     }
 };
 

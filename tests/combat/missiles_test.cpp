@@ -18,10 +18,10 @@ TEST_F(MissilesTest, TheActScalesOnlyTheEnemysShots) {
 TEST_F(MissilesTest, AShotIsPooledPastTheMarginAndUsedAgain) {
     const MissilePtr shot = placeShot(MissileId::photon, {384, 528}, true);
     flyMissiles(1);
-    EXPECT_EQ(shotsOf(MissileId::photon), 1);
+    EXPECT_EQ(shots(MissileId::photon), 1);
     shot->move.x = 1;
     flyMissiles(1);
-    EXPECT_EQ(shotsOf(MissileId::photon), 0);
+    EXPECT_EQ(shots(MissileId::photon), 0);
     EXPECT_FALSE(shot->clip->visible);
 
     EXPECT_EQ(placeShot(MissileId::photon, midfield, false), shot);
@@ -61,8 +61,8 @@ TEST_F(MissilesTest, AKillingShellSplitsAndTheNextShotPassesTheWreck) {
     flyMissiles(1);
     EXPECT_FALSE(victim->inPlay);
     EXPECT_TRUE(victim->lastHit);
-    EXPECT_EQ(shotsOf(MissileId::warlordFragment), 6);
-    EXPECT_EQ(shotsOf(MissileId::photon), 1);
+    EXPECT_EQ(shots(MissileId::warlordFragment), 6);
+    EXPECT_EQ(shots(MissileId::photon), 1);
 }
 
 TEST_F(MissilesTest, TheHitFlashIsListedOnce) {
@@ -137,7 +137,7 @@ TEST_F(MissilesTest, ChainLightningJumpsToEnemiesAndNeverToTheShip) {
     for (int frame = 0; frame < 20 * 15; ++frame) stepChain(game(), *carrier);
 
     EXPECT_FALSE(carrier->chain);
-    EXPECT_THAT(shotsOf(MissileId::chainBolt), testing::AllOf(testing::Gt(0), testing::Le(20)));
+    EXPECT_THAT(shots(MissileId::chainBolt), testing::AllOf(testing::Gt(0), testing::Le(20)));
     for (const MissilePtr& bolt : game().missileArr)
         EXPECT_EQ(bolt->clip->position(), neighbour->clip->position());
 }

@@ -62,6 +62,11 @@ protected:
     /// Taps the nth of them. The test fails if there is none.
     void press(std::string_view kind, std::size_t nth = 0);
 
+    // How many of a kind are in play.
+    int shots(MissileId id) { return countOf(game().missileArr, id); }
+    int enemies(EnemyId id) { return countOf(game().enemyArr, id); }
+    int bonuses(BonusId id) { return countOf(game().bonusArr, id); }
+
     RecordingAudio audio;
     MemoryStorage storage;
     RecordingAds ads;
@@ -69,6 +74,12 @@ protected:
     Settings settings;
 
 private:
+    template <typename List, typename Id>
+    static int countOf(const List& list, Id id) {
+        return static_cast<int>(
+            std::ranges::count_if(list, [id](const auto& item) { return item->ID() == id; }));
+    }
+
     std::optional<Game> game_;
 };
 
