@@ -15,7 +15,7 @@ namespace vw {
 /// One picture file of the baked library: an atlas, or a single large picture.
 struct Page {
     std::string file;  ///< Relative to the library's folder. See page_file.h.
-    std::string sheet; ///< "battle", "interface", "icons" or "own".
+    std::string sheet; ///< "battle", "interface" or "own".
     int width = 0;
     int height = 0;
     bool mipmapped = true; ///< A picture that fills the screen is never drawn small enough to need it.

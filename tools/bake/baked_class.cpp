@@ -208,11 +208,10 @@ private:
 };
 
 std::string readSheet(const Element& root, const std::string& group) {
-    const auto sheets = oneOf<std::string>(
-        {{"battle", "battle"}, {"interface", "interface"}, {"icons", "icons"}, {"own", "own"}});
+    const auto sheets =
+        oneOf<std::string>({{"battle", "battle"}, {"interface", "interface"}, {"own", "own"}});
     if (auto sheet = attribute(root, "clip:sheet", sheets)) return *sheet;
-    if (group == "menu" || group == "trader" || group == "results") return "interface";
-    if (group == "icons") return "icons";
+    if (group == "menu" || group == "trader" || group == "results" || group == "icons") return "interface";
     if (group == "guides") return "own";
     return "battle";
 }

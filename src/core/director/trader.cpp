@@ -22,16 +22,13 @@ void endEarlyTechBonuses(Game& game) {
     for (const Stat stat : allStats) game.ship->stats[stat] -= lent[stat];
 }
 
-/// One from each of the pages that the shop draws on.
-constexpr auto shopPictures =
-    std::to_array<ClipName>({"stage_gearBGStar", "icon_border", "stage_gearBGBig", "stage_gearWindowBig"});
-
 void bringTrader(Game& game) {
     constexpr double cruisingHeight = 28; // Clear of the top row of offers.
     game.eventArr.merchant = createEnemy(game, EnemyId::spaceTrader, Side::left, cruisingHeight);
     attachBoss(game, game.eventArr.merchant, SpaceTrader{});
     game.stageFade = false;
-    for (const ClipName picture : shopPictures) game.display.expect(picture);
+    game.display.expect("stage_gearBGBig");
+    game.display.expect("stage_gearWindowBig");
 }
 
 void parkShip(Game& game) {
@@ -54,6 +51,7 @@ void startTraderVisit(Game& game, int tier) {
     emptyPools(game);
     changeEvent(game, {.timeline = Timeline::traderVisit, .delay = 150});
     announce(game, "Hold your fire!");
+    game.display.expect("neutral_merchant");
     if (game.gameCache.isDue(Guide::trader)) createGuide(game, Guide::trader, 270);
 
     game.audio.play("Basic_Menu_FadeIn");
