@@ -43,8 +43,7 @@ struct Talk {
     std::vector<TalkLine> lines{};
 };
 
-/// "In" opens a boss fight and "Out" follows the boss's defeat. Easy, Normal, Hard and Final are the four
-/// acts.
+/// "In" opens a boss fight and "Out" follows its defeat. Easy, Normal, Hard and Final are the four acts.
 enum class CrewTalkId {
     intro1,
     intro2,

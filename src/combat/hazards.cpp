@@ -56,8 +56,8 @@ void releaseSpirit(Game& game, const Clip& marker) {
     bolt->clip->tint = {150, 0, 0};
 }
 
-BonusId pickRelief(Random& random) {
-    return random.chance(0.2) ? BonusId::ammo : BonusId::energyRestore;
+BonusPtr dropRelief(Game& game, Point at, bool touchable) {
+    return createBonus(game, game.random.chance(0.2) ? BonusId::ammo : BonusId::energyRestore, at, touchable);
 }
 
 void throwRock(Game& game, Point from, double moveY) {
@@ -87,8 +87,7 @@ void vortexHandler(Game& game, VortexHazard& vortex) {
         throwRock(game, clip.position(), random.between(2, 5));
         throwRock(game, clip.position(), -random.between(2, 6));
         if (random.chance(0.02))
-            scatterBonus(game, *createBonus(game, pickRelief(random), clip.position(), /*touchable=*/false),
-                         2, 4);
+            scatterBonus(game, *dropRelief(game, clip.position(), /*touchable=*/false), 2, 4);
     }
 }
 
@@ -149,8 +148,7 @@ void bombHandler(Game& game, FuseBomb& bomb) {
     bounce(clip.x, bomb.move.x, size.width / 2, screenWidth, 0.01);
     bounce(clip.y, bomb.move.y, size.height / 2, screenHeight, 0.03);
     if (game.random.chance(0.005))
-        scatterBonus(game, *createBonus(game, pickRelief(game.random), screenCentre, /*touchable=*/true), 0.4,
-                     0.8);
+        scatterBonus(game, *dropRelief(game, screenCentre, /*touchable=*/true), 0.4, 0.8);
     if (clip.currentLabel() == "active") burnFuse(game, bomb);
 }
 

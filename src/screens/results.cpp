@@ -6,6 +6,7 @@
 #include "drawing/symbols.h"
 #include "drawing/text.h"
 #include "screens/payout.h"
+#include "screens/widgets.h"
 #include "state/sound.h"
 
 namespace vw {
@@ -71,13 +72,12 @@ ClipPtr reveal(Game& game, ClipPtr piece, EffectCurve curve) {
 }
 
 void addHeadingAndButton(Game& game) {
-    constexpr int finishFrame = 9;
     Clip& layer = game.hudLayer;
     const int outcomeFrame = game.run.gameOverByDeath ? 1 : 2;
 
     reveal(game, addClip(game, layer, "stage_gameoverRay", {}, 0.85), {0, -0.005, 150});
     reveal(game, addFrame(game, layer, "stage_gameoverText", outcomeFrame, titleAt, 0.75), {0, -0.05, 60});
-    const ClipPtr finish = addFrame(game, layer, "stage_buttonNew", finishFrame, finishAt, 0.9);
+    const ClipPtr finish = addBigButton(game, layer, BigButton::finish, finishAt, 0.9);
     addButton(game, reveal(game, finish, {0, -0.05, 60}), but::Finish{});
     reveal(game, addClip(game, layer, "stage_gameoverNova", screenCentre), {0, -0.02, 180});
 }

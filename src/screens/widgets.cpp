@@ -6,6 +6,10 @@
 
 namespace vw {
 
+ClipPtr addBigButton(Game& game, Clip& parent, BigButton kind, Point at, double scale) {
+    return addFrame(game, parent, "stage_buttonNew", static_cast<int>(kind), at, scale);
+}
+
 void addInfoButton(Game& game, Clip& parent, Guide guide, Point at, double scale, ClipName picture) {
     addButton(game, addClip(game, parent, picture, at, scale), but::Info{guide});
 }

@@ -6,6 +6,22 @@
 
 namespace vw {
 
+/// The frames of the picture that holds the big buttons and the acts' cards.
+enum class BigButton {
+    newGame = 1,
+    resume = 7,
+    quit,
+    finish,
+    starterAct,
+    normalAct,
+    advancedAct,
+    finalAct,
+    continueRun
+};
+
+/// Only the picture: the caller makes it a button.
+ClipPtr addBigButton(Game& game, Clip& parent, BigButton kind, Point at, double scale = 1);
+
 /// A small round button that opens a guide page.
 void addInfoButton(Game& game, Clip& parent, Guide guide, Point at, double scale,
                    ClipName picture = "stage_guideButton");

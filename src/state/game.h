@@ -84,7 +84,7 @@ struct Game {
     Clip& guideLayer;
 
     // What outlasts a screen.
-    SaveProfile gameCache;
+    SaveProfile gameCache;   ///< The profile.
     BonusStatSet bonusStats; ///< The deployed tech's, and from a battle's start the crew's too.
     RunState run;
     SoundState sound;
@@ -93,18 +93,18 @@ struct Game {
 
     // The flow of the screens.
     GameStage gameStage = GameStage::menu;
-    bool gamePause = true;               ///< True while the game RUNS.
-    bool justLaunched = true;            ///< The next menu opens on its title, not on the hub.
-    std::optional<bool> stageFade;       ///< The HUD layer is fading in (true) or out.
-    std::optional<int> firstFadeIn = 90; ///< Frames until it starts to fade in.
-    std::optional<ScreenSwitch> moveToStage;
+    bool gamePause = true;                   ///< True while the game RUNS.
+    bool justLaunched = true;                ///< The next menu opens on its title, not on the hub.
+    std::optional<bool> stageFade;           ///< The HUD layer is fading in (true) or out.
+    std::optional<int> firstFadeIn = 90;     ///< Frames until it starts to fade in.
+    std::optional<ScreenSwitch> moveToStage; ///< A switch that is waiting for its frame.
 
     // What belongs to one screen.
     std::optional<MenuScreen> menu;
     std::optional<BattleScreen> battle;
     EventSlots eventArr;
-    std::vector<ButtonPtr> buttons; ///< In the order in which a tap tries them.
-    std::vector<AbilityOption> offButtons;
+    std::vector<ButtonPtr> buttons;        ///< In the order in which a tap tries them.
+    std::vector<AbilityOption> offButtons; ///< The choice of ability, while it is open.
     std::shared_ptr<PlayerShip> ship;
     std::vector<UnitPtr> hitable; ///< What missiles can touch.
     std::vector<EnemyPtr> enemyArr;

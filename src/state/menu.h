@@ -48,7 +48,7 @@ struct MenuScreen {
     MenuPanel stariumPanel;         ///< Stays in view over the windows.
     MenuPanel techTile;
     MenuPanel crewTile;
-    ClipPtr alterPanel;
+    ClipPtr alterPanel; ///< The plate under the two tiles.
     AnimationPtr modePanel;
     ClipPtr actPanel;
 

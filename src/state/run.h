@@ -57,21 +57,21 @@ struct RunState {
     int sector = 0; ///< Which sky is shown, from 0.
     int score = 0;
     std::vector<TinyPlanet> planetsCatched;
-    bool gameOverByDeath = true;
+    bool gameOverByDeath = true; ///< Until the run is won.
     bool endgameVictory = false;
 
     int eventCount = 0;    ///< The number of the stage.
     int eventlineNext = 1; ///< To the stage's end. From 0 it runs on, until something sets it again.
     HazardLine eventline{};
-    int eventlineCurrent = -1; ///< The last hazard that was started.
-    bool warped = false;       ///< The next transition follows a warp, so it begins no other.
-    std::vector<CrewTalkId> loreCalled;
+    int eventlineCurrent = -1;          ///< The last hazard that was started.
+    bool warped = false;                ///< The next transition follows a warp, so it begins no other.
+    std::vector<CrewTalkId> loreCalled; ///< Heard since the launch.
 
     Timeline timeline = Timeline::meteorStorm;
-    int timelinePhase = 0;  ///< The step of the stage's script.
-    int timelineCount = 0;  ///< To that step, or to the next spawn.
-    int timelineCount2 = 0; ///< To the next hazard of a squad wave; 0 if none comes.
-    std::optional<MissionRecord> eventTracker;
+    int timelinePhase = 0;                     ///< The step of the stage's script.
+    int timelineCount = 0;                     ///< To that step, or to the next spawn.
+    int timelineCount2 = 0;                    ///< To the next hazard of a squad wave; 0 if none comes.
+    std::optional<MissionRecord> eventTracker; ///< The stage's mission, until it is won or failed.
     int merchantTier = 0;
     bool blockShoot = false; ///< The ship's cannons are held.
 

@@ -124,11 +124,11 @@ struct PlayerShip : Unit {
 
     std::array<std::optional<ShipCannon>, cannonSlotCount> cannons;
     CannonLevel cannonLevel = CannonLevel::baseCannons;
-    CannonSetId cannonSet = CannonSetId::hail;
-    bool fire = false;
-    int fireIn = 0;             ///< Frames until `fire` turns on.
-    int blockShooting = 0;      ///< Frames for which no cannon fires.
-    std::optional<int> repeate; ///< Shots left in a beam burst.
+    CannonSetId cannonSet = CannonSetId::hail; ///< The special set, mounted or not.
+    bool fire = false;                         ///< The trigger is held.
+    int fireIn = 0;                            ///< Frames until `fire` turns on.
+    int blockShooting = 0;                     ///< Frames for which no cannon fires.
+    std::optional<int> repeate;                ///< Shots left in a beam burst.
 
     int boost = 0; ///< Frames of faster firing.
     std::optional<int> reflectsDuration;

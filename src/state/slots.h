@@ -29,12 +29,12 @@ struct FuseBomb {
 struct EventSlots {
     EnemyPtr boss; ///< Stays here after its defeat.
     ClipPtr stormerOrb;
-    AnimationPtr cosmic;
+    AnimationPtr cosmic;            ///< The whirlpool of the final act.
     std::optional<double> trackVol; ///< The volume of the boss music.
     std::optional<double> fadeOut;  ///< Its volume while it fades after the boss's defeat.
 
     std::shared_ptr<VortexHazard> vortex;
-    ClipPtr vortexDepth;
+    ClipPtr vortexDepth; ///< The vignette over the vortex.
     std::shared_ptr<FuseBomb> bomb;
 
     EnemyPtr merchant;
@@ -52,7 +52,7 @@ struct EventSlots {
 struct BattleScreen {
     ClipPtr scoreMC; ///< The score plate, which is also the pause button.
     ClipPtr scoreTxt;
-    ClipPtr adCover;
+    ClipPtr adCover;                 ///< Backs the banner. It is shown in the stages that have one.
     std::array<ClipPtr, 5> scoreArr; ///< The rows of the notice column.
 
     ClipPtr pauseMenu;

@@ -76,14 +76,18 @@ Rule tall(double least, double most = any) {
 }
 
 Rule atMost(double width, double height) {
-    return [=](const Clip& clip) { wide(0, width)(clip), tall(0, height)(clip); };
+    return [=](const Clip& clip) {
+        wide(0, width)(clip);
+        tall(0, height)(clip);
+    };
 }
 
 Rule spans(Rect box) {
     return [=](const Clip& clip) {
         EXPECT_NEAR(clip.bounds().x, box.x, slack);
         EXPECT_NEAR(clip.bounds().y, box.y, slack);
-        wide(box.width, box.width)(clip), tall(box.height, box.height)(clip);
+        wide(box.width, box.width)(clip);
+        tall(box.height, box.height)(clip);
     };
 }
 
@@ -164,7 +168,6 @@ struct Promise {
     std::vector<Rule> rules;
 };
 
-constexpr Rect wholeScreen{0, 0, screenWidth, screenHeight};
 constexpr Rect centredScreen{-160, -240, screenWidth, screenHeight};
 
 // clang-format off
@@ -232,7 +235,7 @@ const Promise promises[] = {
     {{"event2_bomb"}, {endsWith("active"), children({"fuse"})}},
 
     // Backdrops.
-    {{"blackBG"}, {frames(3), spans(wholeScreen)}},
+    {{"blackBG"}, {frames(3), spans(screenRect)}},
     {{"openingBG"}, {frames(6), spans({-800, 0, 800, 528})}},
     {{"openingBG_front", "blackClouds"}, {frames(4), leftOfOrigin}},
     {{"cosmic"}, {children({"cos1", "cos2", "cos3", "cos4", "cos5", "cos6"})}},
@@ -270,7 +273,7 @@ const Promise promises[] = {
     {{"stage_techMainBG", "stage_crewMiniWindow"}, {wide(145, 188), children({"edit"}), tappable}},
     {{"stage_stariumBG"}, {leftOfOrigin}},
     {{"stage_starium"}, {frames(2), wide(0, 30)}},
-    {{"stage_techBG", "stage_techBG_flash"}, {spans(wholeScreen)}},
+    {{"stage_techBG", "stage_techBG_flash"}, {spans(screenRect)}},
     {{"stage_techBG_window"}, {tall(0, 70)}},
     {{"stage_techIconBG"}, {frames(3), atMost(58, 60), tappable}},
     {{"stage_techSymbol"}, {frames(3), onFrames({1}, atMost(56, 48))}},

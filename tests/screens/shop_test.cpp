@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "combat/ship/hud.h"
 #include "screens/battle/offers.h"
 #include "state/flow.h"
 #include "support/game_fixture.h"
@@ -124,7 +125,7 @@ TEST_F(ShopTest, ShopAndPauseMenuLeaveEachOtherAlone) {
 
 TEST_F(ShopTest, TheUnseenHudTakesNoTapsMeantForTheShop) {
     ship().ammo = 500;
-    ship().hud->ammoBG->gotoAndStop(static_cast<int>(AmmoButtonState::ready));
+    setAmmoButton(*ship().hud, AmmoButtonState::ready);
     tap(ship().hud->ammoBG->screenBounds().centre());
     EXPECT_EQ(ship().cannonLevel, CannonLevel::baseCannons);
 }

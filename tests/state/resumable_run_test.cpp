@@ -66,7 +66,7 @@ TEST_F(ResumableRun, AnAbsurdSpeedStillSteersToTheFinger) {
         updatePlayerStats(game(), true);
         touch(TouchPhase::begin, 0, {100, 300});
         wait(60);
-        EXPECT_TRUE((Rect{0, 0, screenWidth, screenHeight}.contains(ship().clip->position()))) << speed;
+        EXPECT_TRUE(screenRect.contains(ship().clip->position())) << speed;
         touch(TouchPhase::end, 0, {100, 300});
     }
 }

@@ -186,6 +186,19 @@ void outline(cairo_t* cairo, const Matrix& matrix, const Rect& box) {
     cairo_stroke(cairo);
 }
 
+/// Text boxes, hit shapes, bounds and the origin.
+void drawGuides(cairo_t* cairo, const BakedClass& baked, const Scene& scene, const Matrix& view) {
+    for (const auto& [matrix, text] : scene.texts) outline(cairo, view * matrix, text->text->box);
+    cairo_set_source_rgba(cairo, 0.3, 1, 0.4, 0.8);
+    for (const auto& [matrix, frame] : scene.frames) {
+        if (frame->hitShape >= 0) drawHitShape(cairo, baked.hitShapes[frame->hitShape], view * matrix);
+        outline(cairo, view * matrix, frame->bounds);
+    }
+    cairo_set_source_rgb(cairo, 1, 1, 0);
+    outline(cairo, {}, {view.tx - 5, view.ty, 10, 0});
+    outline(cairo, {}, {view.tx, view.ty - 5, 0, 10});
+}
+
 void drawTile(cairo_t* cairo, const Tile& tile, bool showHit) {
     const BakedClass& baked = *tile.baked;
     const Scene scene = sceneAt(baked, tile.moment);
@@ -202,17 +215,7 @@ void drawTile(cairo_t* cairo, const Tile& tile, bool showHit) {
     cairo_move_to(cairo, tile.corner.x, tile.corner.y + captionHeight - 4);
     cairo_show_text(cairo, tile.caption.c_str());
     cairo_new_path(cairo);
-    if (!showHit) return;
-
-    for (const auto& [matrix, text] : scene.texts) outline(cairo, view * matrix, text->text->box);
-    cairo_set_source_rgba(cairo, 0.3, 1, 0.4, 0.8);
-    for (const auto& [matrix, frame] : scene.frames) {
-        if (frame->hitShape >= 0) drawHitShape(cairo, baked.hitShapes[frame->hitShape], view * matrix);
-        outline(cairo, view * matrix, frame->bounds);
-    }
-    cairo_set_source_rgb(cairo, 1, 1, 0);
-    outline(cairo, {}, {view.tx - 5, view.ty, 10, 0});
-    outline(cairo, {}, {view.tx, view.ty - 5, 0, 10});
+    if (showHit) drawGuides(cairo, baked, scene, view);
 }
 
 } // namespace

@@ -81,7 +81,10 @@ void Launch::makeProgress() {
     for (int stalled = 0; stageOf(game()) == start; ++stalled) {
         require(stalled < patience, "a touch player gets no further");
         stepPilot(briskPace);
-        if (bossHitPoints(game()) < bossLow) bossLow = bossHitPoints(game()), stalled = 0;
+        if (bossHitPoints(game()) < bossLow) {
+            bossLow = bossHitPoints(game());
+            stalled = 0;
+        }
     }
 }
 

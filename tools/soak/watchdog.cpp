@@ -81,7 +81,9 @@ void Watchdog::afterInput(const InputEvent& event) {
                    },
                    [&](const KeyEvent& key) { track(keys_, key.key, key.down); },
                    [&](const FocusEvent& focus) {
-                       if (!focus.gained) fingers_.clear(), keys_.clear();
+                       if (focus.gained) return;
+                       fingers_.clear();
+                       keys_.clear();
                    },
                    [](const MousePress&) {},
                },

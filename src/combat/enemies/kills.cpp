@@ -37,12 +37,11 @@ void creditShip(Game& game, const EnemyUnit& target) {
 }
 
 void setAblaze(Game& game, EnemyUnit& bird) {
-    const EnemyPtr raging = createEnemy(game, EnemyId::ragingGalacticon, Side::left, bird.clip->y);
+    const EnemyPtr raging = createRagingGalacticon(game, Side::left, bird.clip->y);
     Clip& clip = *raging->clip;
     raging->move.x *= game.random.between(0.8, 1.4);
     clip.setScale(bird.clip->scaleX);
     clip.x += bird.clip->x + 1.1 * clip.width();
-    setHitPoints(*raging, 50);
     clearTarget(game, bird);
 }
 

@@ -120,6 +120,12 @@ EnemyPtr createGalacticon(Game& game) {
     return bird;
 }
 
+EnemyPtr createRagingGalacticon(Game& game, Side side, std::optional<double> y) {
+    EnemyPtr bird = createEnemy(game, EnemyId::ragingGalacticon, side, y);
+    setHitPoints(*bird, 50);
+    return bird;
+}
+
 void storeTarget(Game& game, EnemyUnit& target) {
     game.storeEnemy.push_back(target.shared_from_this());
     leavePlay(game, target);

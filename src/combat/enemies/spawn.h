@@ -20,6 +20,8 @@ void setAcceleration(EnemyUnit& unit, Point changeMove);
 
 /// A Galacticon of random size and pace that enters from the left.
 EnemyPtr createGalacticon(Game& game);
+/// One that is on fire. It is frail in every act.
+EnemyPtr createRagingGalacticon(Game& game, Side side, std::optional<double> y = {});
 
 /// These take the unit, and its shield, out of play: into the pool, or for good.
 void storeTarget(Game& game, EnemyUnit& target);

@@ -23,6 +23,36 @@ ClipPtr addPlusIcon(Game& game, const ItemSlot& slot) {
     return icon;
 }
 
+void addPlate(Game& game, PlayerShip& ship, ShipHud& hud) {
+    hud.plate = addClip(game, game.hudLayer, "base_UI_main", {screenCentre.x, screenHeight});
+    hud.plate->setWidth(screenWidth);
+    ship.hpBar = hud.plate->child("armorBar");
+    hud.ammoBar = hud.plate->child("ammoBar");
+    hud.ammoBar->scaleY = ship.ammo / PlayerShip::ammoMax;
+    constexpr TextStyle figures{.face = Face::hobo, .size = 13};
+    hud.salvTxt = createText(game, *hud.plate, std::to_string(ship.salv), {-56, -18.5}, figures);
+    hud.stariumTxt =
+        createText(game, *hud.plate, std::to_string(game.gameCache.starium), {30, -18.5}, figures);
+}
+
+void addAmmoButton(Game& game, const PlayerShip& ship, ShipHud& hud) {
+    hud.ammoBG = addClip(game, game.hudLayer, "stage_ammoBG", {0, ammoButtonCentre.y});
+    hud.ammoBG->scaleX = -1;
+    setAmmoButton(hud, idleAmmoButton(ship));
+    addButton(game, hud.ammoBG, but::Ammo{});
+}
+
+void addItemSlots(Game& game, const PlayerShip& ship, ShipHud& hud) {
+    const SaveProfile& profile = game.gameCache;
+    hud.useBG = createItemSlot(game, ItemSlot::useFrame, 470, {.ability = false});
+    hud.abiBG = createItemSlot(game, ItemSlot::readyFrame, 385, {.ability = true});
+    if (profile.continueExist) {
+        hud.abiBG.ID = profile.continueRun.specialAbility;
+        hud.abiBG.cd = profile.continueRun.specialAbilityCD;
+    }
+    hud.abiBG.clip->visible = ship.stats.special != 0;
+}
+
 void runOutOfAmmo(Game& game, PlayerShip& ship) {
     ship.ammo = 0;
     ship.cannonLevel = CannonLevel::baseCannons;
@@ -34,30 +64,11 @@ void runOutOfAmmo(Game& game, PlayerShip& ship) {
 } // namespace
 
 void createShipHud(Game& game, PlayerShip& ship) {
-    const SaveProfile& profile = game.gameCache;
     ShipHud& hud = ship.hud.emplace();
 
-    hud.plate = addClip(game, game.hudLayer, "base_UI_main", {screenCentre.x, screenHeight});
-    hud.plate->setWidth(screenWidth);
-    ship.hpBar = hud.plate->child("armorBar");
-    hud.ammoBar = hud.plate->child("ammoBar");
-    hud.ammoBar->scaleY = ship.ammo / PlayerShip::ammoMax;
-    constexpr TextStyle figures{.face = Face::hobo, .size = 13};
-    hud.salvTxt = createText(game, *hud.plate, std::to_string(ship.salv), {-56, -18.5}, figures);
-    hud.stariumTxt = createText(game, *hud.plate, std::to_string(profile.starium), {30, -18.5}, figures);
-
-    hud.ammoBG = addClip(game, game.hudLayer, "stage_ammoBG", {0, ammoButtonCentre.y});
-    hud.ammoBG->scaleX = -1;
-    setAmmoButton(hud, idleAmmoButton(ship));
-    addButton(game, hud.ammoBG, but::Ammo{});
-
-    hud.useBG = createItemSlot(game, ItemSlot::useFrame, 470, {.ability = false});
-    hud.abiBG = createItemSlot(game, ItemSlot::readyFrame, 385, {.ability = true});
-    if (profile.continueExist) {
-        hud.abiBG.ID = profile.continueRun.specialAbility;
-        hud.abiBG.cd = profile.continueRun.specialAbilityCD;
-    }
-    hud.abiBG.clip->visible = ship.stats.special != 0;
+    addPlate(game, ship, hud);
+    addAmmoButton(game, ship, hud);
+    addItemSlots(game, ship, hud);
     updateEffectBar(game);
 }
 

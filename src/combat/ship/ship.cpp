@@ -99,6 +99,30 @@ StatBlock gearShare(const Game& game, const GearEntry& item) {
     return share;
 }
 
+ContinueRecord recordOf(const RunState& run, const PlayerShip& ship) {
+    return {
+        .dif = run.gameDif,
+        .eventCurrent = run.eventlineCurrent,
+        .eventCount = run.eventCount - 1,
+        .sector = run.sector,
+        .score = run.score,
+        .salv = ship.salv,
+        .hp = ship.hp,
+        .ammo = ship.ammo,
+        .specialCannon = ship.cannonSet,
+        .specialAbility = ship.hud->abiBG.ID,
+        .specialAbilityCD = ship.hud->abiBG.cd,
+        .nextTiny = run.nextTiny,
+        .nextMeteor = run.nextMeteor,
+        .planetsCatched = run.planetsCatched,
+        .eventLine = run.eventline,
+        .useBonusCD = run.useBonusCD,
+        .squads = run.squadTotal,
+        .stats = ship.stats,
+        .gear = ship.gear,
+    };
+}
+
 } // namespace
 
 PlayerShip& createPlayer(Game& game) {
@@ -142,32 +166,9 @@ StatBlock headStart(const Game& game) {
 }
 
 void saveGame(Game& game) {
-    const RunState& run = game.run;
-    const PlayerShip& ship = *game.ship;
-
     updatePlayerStats(game, /*add=*/false);
     game.gameCache.continueExist = true;
-    game.gameCache.continueRun = {
-        .dif = run.gameDif,
-        .eventCurrent = run.eventlineCurrent,
-        .eventCount = run.eventCount - 1,
-        .sector = run.sector,
-        .score = run.score,
-        .salv = ship.salv,
-        .hp = ship.hp,
-        .ammo = ship.ammo,
-        .specialCannon = ship.cannonSet,
-        .specialAbility = ship.hud->abiBG.ID,
-        .specialAbilityCD = ship.hud->abiBG.cd,
-        .nextTiny = run.nextTiny,
-        .nextMeteor = run.nextMeteor,
-        .planetsCatched = run.planetsCatched,
-        .eventLine = run.eventline,
-        .useBonusCD = run.useBonusCD,
-        .squads = run.squadTotal,
-        .stats = ship.stats,
-        .gear = ship.gear,
-    };
+    game.gameCache.continueRun = recordOf(game.run, *game.ship);
     updatePlayerStats(game, /*add=*/true);
 }
 

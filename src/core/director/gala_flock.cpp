@@ -32,8 +32,7 @@ void stepGalaFlock(Game& game) {
 void stepGalaRage(Game& game) {
     if (!spawnIsDue(game, 5, 19)) return;
     Random& random = game.random;
-    const EnemyPtr bird = createEnemy(game, EnemyId::ragingGalacticon, Side::random);
-    setHitPoints(*bird, 50);
+    const EnemyPtr bird = createRagingGalacticon(game, Side::random);
     bird->move.x *= random.between(0.5, 1.8);
 
     Clip& clip = *bird->clip;

@@ -5,7 +5,7 @@
 namespace vw {
 namespace {
 
-/// Down to an eighth; any smaller and neighbours in an atlas would run into each other.
+/// Down to an eighth. An atlas keeps neighbours apart only to a quarter, so any smaller they would blend.
 constexpr int mipmapLevels = 4;
 /// Halves without remainder down to the last level, as every page does.
 constexpr int bandRows = 16;

@@ -8,6 +8,7 @@
 #include "screens/steering.h"
 #include "screens/taps.h"
 #include "screens/tech_views.h"
+#include "screens/widgets.h"
 #include "state/flow.h"
 
 namespace vw {
@@ -22,17 +23,14 @@ constexpr Point quitAt{0, 140};
 constexpr Point statRowAt{0, 210};
 
 constexpr double buttonScale = 0.85;
-constexpr int resumeFrame = 7;
-constexpr int quitFrame = 8;
 
 int volumeFrame(const Game& game) {
     return game.gameCache.volumeOn ? 1 : 2;
 }
 
 void addMenuButtons(Game& game, Clip& menu) {
-    addButton(game, addFrame(game, menu, "stage_buttonNew", resumeFrame, resumeAt, buttonScale),
-              but::Unpause{});
-    const ClipPtr quit = addFrame(game, menu, "stage_buttonNew", quitFrame, quitAt, buttonScale);
+    addButton(game, addBigButton(game, menu, BigButton::resume, resumeAt, buttonScale), but::Unpause{});
+    const ClipPtr quit = addBigButton(game, menu, BigButton::quit, quitAt, buttonScale);
     quit->tint.red = 50;
     addButton(game, quit, but::Quit{});
     addButton(game, addFrame(game, menu, "stage_volume", volumeFrame(game), volumeAt, 0.5), but::Volume{});

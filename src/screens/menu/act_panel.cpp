@@ -5,6 +5,7 @@
 #include "drawing/label.h"
 #include "drawing/panels.h"
 #include "screens/menu/fly_by.h"
+#include "screens/widgets.h"
 #include "state/sound.h"
 
 namespace vw {
@@ -12,7 +13,7 @@ namespace {
 
 struct ActCard {
     Act act;
-    int frame;
+    BigButton picture;
     double y;
     double scale;
     std::string_view whyLocked{};
@@ -20,10 +21,22 @@ struct ActCard {
 };
 
 constexpr std::array<ActCard, actCount> actCards{{
-    {.act = Act::starterAct, .frame = 10, .y = 92, .scale = 0.85, .tint = {-30, 0, 30}},
-    {.act = Act::normalAct, .frame = 11, .y = 190, .scale = 0.85, .whyLocked = "Beat the First Act"},
-    {.act = Act::advancedAct, .frame = 12, .y = 290, .scale = 0.9, .whyLocked = "Available On Full Version"},
-    {.act = Act::finalAct, .frame = 13, .y = 400, .scale = 1, .whyLocked = "Available On Full Version"},
+    {.act = Act::starterAct, .picture = BigButton::starterAct, .y = 92, .scale = 0.85, .tint = {-30, 0, 30}},
+    {.act = Act::normalAct,
+     .picture = BigButton::normalAct,
+     .y = 190,
+     .scale = 0.85,
+     .whyLocked = "Beat the First Act"},
+    {.act = Act::advancedAct,
+     .picture = BigButton::advancedAct,
+     .y = 290,
+     .scale = 0.9,
+     .whyLocked = "Available On Full Version"},
+    {.act = Act::finalAct,
+     .picture = BigButton::finalAct,
+     .y = 400,
+     .scale = 1,
+     .whyLocked = "Available On Full Version"},
 }};
 
 constexpr Point statusLine{0, 21};
@@ -40,8 +53,7 @@ void lockCard(Game& game, Clip& card, std::string_view reason) {
 
 void createCard(Game& game, Clip& panel, const ActCard& design) {
     const SaveProfile& profile = game.gameCache;
-    const ClipPtr card =
-        addFrame(game, panel, "stage_buttonNew", design.frame, {screenCentre.x, design.y}, design.scale);
+    const ClipPtr card = addBigButton(game, panel, design.picture, {screenCentre.x, design.y}, design.scale);
     if (profile.difMax < static_cast<int>(design.act)) return lockCard(game, *card, design.whyLocked);
 
     card->tint = design.tint;

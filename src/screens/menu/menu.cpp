@@ -8,22 +8,20 @@
 #include "screens/menu/hub.h"
 #include "screens/menu/tech_window.h"
 #include "screens/screens.h"
+#include "screens/widgets.h"
 
 namespace vw {
 namespace {
 
 void createTitle(Game& game) {
-    constexpr int newFrame = 1;
-    constexpr int continueFrame = 14;
 
     MenuScreen& menu = *game.menu;
     menu.titleLogo = addClip(game, game.hudLayer, "stage_name", {screenCentre.x, 56});
-    menu.newButton = addFrame(game, game.hudLayer, "stage_buttonNew", newFrame, {screenCentre.x, 280});
+    menu.newButton = addBigButton(game, game.hudLayer, BigButton::newGame, {screenCentre.x, 280});
     addButton(game, menu.newButton, but::New{});
     if (!game.gameCache.continueExist) return;
 
-    menu.continueButton =
-        addFrame(game, game.hudLayer, "stage_buttonNew", continueFrame, {screenCentre.x, 380});
+    menu.continueButton = addBigButton(game, game.hudLayer, BigButton::continueRun, {screenCentre.x, 380});
     addButton(game, menu.continueButton, but::Continue{});
 }
 

@@ -9,7 +9,7 @@
 namespace vw {
 namespace {
 
-constexpr int findableTech = 40;
+constexpr int findableTech = 40; ///< All that the four tiers list.
 
 /// Darkens the tile, but not its padlock nor the reason, whose first line stands at `reasonAt`.
 void lockTile(Game& game, const MenuPanel& tile, std::string_view reason, Point reasonAt) {
