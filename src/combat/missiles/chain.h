@@ -4,8 +4,7 @@
 
 namespace vw {
 
-/// Adds stacks to the unit's charge. A new charge lets off its first bolt after `soonest` frames, or up to 14
-/// more.
+/// Adds stacks to the unit's charge. A new one's first bolt comes in `soonest` to `soonest` + 14 frames.
 void addChainStacks(Game& game, Unit& unit, int stacks, int soonest);
 
 /// One frame of the charge that the unit carries, if any.

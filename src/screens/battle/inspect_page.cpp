@@ -4,7 +4,6 @@
 #include "drawing/paragraph.h"
 #include "drawing/symbols.h"
 #include "screens/battle/item_view.h"
-#include "screens/stat_row.h"
 #include "screens/widgets.h"
 
 namespace vw {

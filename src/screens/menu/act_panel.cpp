@@ -20,24 +20,14 @@ struct ActCard {
     Tint tint{};
 };
 
+// clang-format off
 constexpr std::array<ActCard, actCount> actCards{{
-    {.act = Act::starterAct, .picture = BigButton::starterAct, .y = 92, .scale = 0.85, .tint = {-30, 0, 30}},
-    {.act = Act::normalAct,
-     .picture = BigButton::normalAct,
-     .y = 190,
-     .scale = 0.85,
-     .whyLocked = "Beat the First Act"},
-    {.act = Act::advancedAct,
-     .picture = BigButton::advancedAct,
-     .y = 290,
-     .scale = 0.9,
-     .whyLocked = "Available On Full Version"},
-    {.act = Act::finalAct,
-     .picture = BigButton::finalAct,
-     .y = 400,
-     .scale = 1,
-     .whyLocked = "Available On Full Version"},
+    {Act::starterAct,  BigButton::starterAct,   92, 0.85, "", {-30, 0, 30}},
+    {Act::normalAct,   BigButton::normalAct,   190, 0.85, "Beat the First Act"},
+    {Act::advancedAct, BigButton::advancedAct, 290, 0.9,  "Available On Full Version"},
+    {Act::finalAct,    BigButton::finalAct,    400, 1,    "Available On Full Version"},
 }};
+// clang-format on
 
 constexpr Point statusLine{0, 21};
 
