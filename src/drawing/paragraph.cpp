@@ -24,6 +24,20 @@ bool fits(const Font& font, const TextFormat& format, std::string_view text, Rec
     return std::ssize(field.lines()) <= std::ranges::count(column, '\n') + 1;
 }
 
+/// The box, narrowed about its middle as far as the text needs no further line. That evens out the lines.
+Rect balanced(const Font& font, const TextFormat& format, std::string_view text, Rect box) {
+    constexpr double step = 8;
+    TextField field{font, format, box.width, box.height};
+    field.setText(text);
+    if (field.lines().size() < 2) return box;
+
+    while (box.width > step && fits(font, format, text, {0, 0, box.width - step, field.textHeight()})) {
+        box.x += step / 2;
+        box.width -= step;
+    }
+    return box;
+}
+
 } // namespace
 
 ClipPtr createParagraph(Game& game, Clip& target, std::string_view text, Rect box, TextFormat format) {
@@ -32,6 +46,7 @@ ClipPtr createParagraph(Game& game, Clip& target, std::string_view text, Rect bo
         format.leading = (lineSpacing(format.face) - font.lineAdvance) * format.size;
         if (format.size <= smallestSize || fits(font, format, text, box)) break;
     }
+    if (format.align == Align::center) box = balanced(font, format, text, box);
 
     ClipPtr clip = game.display.makeText(text, format, box.width, box.height);
     target.addChild(clip);

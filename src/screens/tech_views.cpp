@@ -1,6 +1,7 @@
 #include "screens/tech_views.h"
 
 #include "drawing/label.h"
+#include "drawing/paragraph.h"
 #include "drawing/text.h"
 #include "screens/widgets.h"
 
@@ -36,7 +37,16 @@ void writeDescription(Game& game, Clip& sheet, const TechEntry& tech) {
     addClip(game, sheet, "stage_textBG", {sheetSize.x / 2, 128}, 1.25);
     createLabel(game, sheet, tech.name, {sheetMargin, 128},
                 {.size = 25, .align = Align::left, .maxWidth = sheetColumn, .color = ink::gold});
-    createText(game, sheet, tech.info, {sheetMargin - 2, 148}, {.size = 20, .width = sheetColumn});
+    createParagraph(game, sheet, tech.info, {sheetMargin - 2, 148, sheetColumn, 102}, {.size = 23});
+}
+
+/// Stands where any other tech has its Deploy button.
+void markAsDeployed(Game& game, Clip& sheet) {
+    constexpr int tickFrame = 1;
+    const ClipPtr mark = addContainer(game, sheet, {sheetSize.x / 2, 276});
+    addClip(game, *mark, "stage_textBG")->setSize(190, 34);
+    addFrame(game, *mark, "stage_scoreIcon", tickFrame, {-50, 3}, 1.1);
+    createLabel(game, *mark, "Deployed", {-26, 0}, {.size = 23, .align = Align::left, .color = 0x9dffb0});
 }
 
 } // namespace
@@ -78,10 +88,11 @@ ClipPtr createTechInfo(Game& game, Clip& parent, TechId id, int tier) {
     const ClipPtr sheet = addClip(game, *window, "stage_techInfoWindow");
     if (tech.grade == Grade::rareGrade) sheet->tint = {15, -10, 15};
 
-    addTierIcon(game, *window, tier, {266, 92}, 0.7)->alpha = 0.3;
+    addTierIcon(game, *window, tier, {268, 90}, 0.55);
     createTechIcon(game, *window, id, {sheetMargin + 42, 66}, 1.5);
     writeMakerAndCost(game, *window, tech);
     writeDescription(game, *window, tech);
+    if (game.gameCache.tech.at(static_cast<std::size_t>(tier)) == id) markAsDeployed(game, *window);
     return window;
 }
 

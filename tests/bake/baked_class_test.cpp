@@ -140,6 +140,7 @@ TEST_F(BakedClassTest, AFaultNamesItsPlaceAndSparesTheOtherClasses) {
         {R"(<g><g clip:on="1"/></g>)", "nested element"},
         {R"svg(<g fill="url(#gone)"/>)svg", "#gone is not defined"},
         {R"(<g id="a"/><g id="a"/><use href="#a"/>)", "#a is defined twice"},
+        {R"svg(<filter id="f"><feDropShadow/></filter><g filter="url(#f)"/>)svg", "<feDropShadow>"},
         {R"(<g clip:on="1-3"/>)", "frame 3 is past the last"},
         {R"(<g clip:loop="4" clip:keys="6: x 1"/>)", "key 6 is outside 1 to 5"},
         {R"(<g clip:keys="1: spin 1"/>)", "\"spin\" is not one of"},

@@ -17,6 +17,8 @@ public:
             svg_ += escapeXml(element.text);
             return;
         }
+        if (element.name == "feDropShadow")
+            throw SourceError(element, "librsvg draws nothing for <feDropShadow>: use a blur and an offset");
         open(element.name, element, {});
         for (const Element& child : element.children) write(child);
         close(element.name);

@@ -79,17 +79,20 @@ void takeStarium(Game& game, PlayerShip& ship) {
     rewriteText(*ship.hud->stariumTxt, std::to_string(game.gameCache.starium));
 }
 
+/// It moves up above the notices while a boss's bubble needs the middle of the screen.
 void showTechFanfare(Game& game) {
+    const EnemyPtr& boss = game.eventArr.boss;
+    const double top = boss && boss->say ? 58 : 180;
     const auto show = [&](int frame, double y, double scale, EffectCurve curve) {
         const EffectPtr piece =
             createEffect(game, game.overlayLayer, {screenCentre.x, y}, scale, "stage_techUnlocked", curve);
         piece->clip->gotoAndStop(frame);
         piece->presistPause = true;
     };
-    show(1, 180, 0.5, {0.002, 0.05, 15});
-    show(3, 180, 0.3, {0.05, 0.2, 5});
-    show(2, 210, 0.5, {0.001, 0.2, 30});
-    show(3, 210, 0.3, {0.05, 0.2, 5});
+    show(1, top, 0.5, {0.002, 0.05, 15});
+    show(3, top, 0.3, {0.05, 0.2, 5});
+    show(2, top + 30, 0.5, {0.001, 0.2, 30});
+    show(3, top + 30, 0.3, {0.05, 0.2, 5});
 }
 
 void takeTech(Game& game, int tier) {

@@ -22,7 +22,7 @@ constexpr ItemLayout itemLayout{
 constexpr Point slotLabelAt{-43, 16};
 
 /// In the order of `Grade`.
-constexpr std::array<Tint, 3> gradeTints{{{}, {-10, 10, 40}, {32, 4, -14}}};
+constexpr std::array<Tint, 3> gradeTints{{{}, {-10, 10, 40}, {40, -8, 16}}};
 
 struct Chip {
     Stat stat{};

@@ -24,8 +24,18 @@ constexpr std::array<GradeLook, 3> gradeLooks{{
 /// In the order of `GearSlot`.
 constexpr std::array<int, allGearSlots.size()> slotSymbolFrames{3, 4, 2, 1, 5, 6};
 
+ClipPtr addSlotSymbol(Game& game, Clip& plate, GearSlot slot, Point at, double scale) {
+    const int frame = slotSymbolFrames.at(static_cast<std::size_t>(slot));
+    return addFrame(game, plate, "stage_gearSymbols", frame, at, scale);
+}
+
+/// An empty slot shows a ghost of its symbol.
 void addIcon(Game& game, Clip& plate, const GearEntry& item, const GradeLook& look, Point at) {
-    if (item.model) addClip(game, plate, *item.model, at)->setSize(49, 45);
+    if (item.model) {
+        addClip(game, plate, *item.model, at)->setSize(49, 45);
+    } else {
+        addSlotSymbol(game, plate, item.type(), at, 0.34)->alpha = 0.2;
+    }
     const ClipPtr border = addClip(game, plate, "icon_border", at);
     border->setSize(52, 48);
     border->tint = shade(-255);
@@ -54,8 +64,7 @@ void addItemView(Game& game, Clip& plate, GearId id, const ItemLayout& layout) {
     const GradeLook& look = gradeLooks.at(static_cast<std::size_t>(item.grade));
     addName(game, plate, item, look, layout);
     addIcon(game, plate, item, look, layout.icon);
-    addFrame(game, plate, "stage_gearSymbols", slotSymbolFrames.at(static_cast<std::size_t>(item.type())),
-             layout.slotSymbol, 0.2);
+    addSlotSymbol(game, plate, item.type(), layout.slotSymbol, 0.2);
 }
 
 ClipPtr addPriceTag(Game& game, Clip& parent, int price, Point at, double scale) {

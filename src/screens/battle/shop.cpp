@@ -20,7 +20,7 @@ namespace vw {
 namespace {
 
 constexpr Point helpAt{21, 28};
-constexpr Point counterAt{78, 28};
+constexpr Point counterAt{70, 28};
 constexpr Point doneAt{268, 28};
 constexpr Point backingAt{160, 270};
 constexpr Point tipAt{160, 220};
@@ -120,8 +120,8 @@ void addShopFrame(Game& game, Shop& shop) {
 /// The counter and Done! stay in sight over the inspect page.
 void addHeader(Game& game, Shop& shop) {
     shop.salvageCounter = addShopPlate(game, game.shipLayer, ShopPlate::label, counterAt);
-    addSalvageSymbol(game, *shop.salvageCounter, {-25, 0}, 0.7);
-    shop.salvageTxt = createLabel(game, *shop.salvageCounter, std::to_string(game.ship->salv), {-13, 0},
+    addSalvageSymbol(game, *shop.salvageCounter, {-19, 0}, 0.7);
+    shop.salvageTxt = createLabel(game, *shop.salvageCounter, std::to_string(game.ship->salv), {-8, 0},
                                   {.face = Face::hobo, .size = 15, .align = Align::left});
 
     shop.traderDone = addExitTab(game, game.shipLayer, "Done!", doneAt);
