@@ -1,5 +1,6 @@
 #include "drawing/text.h"
 
+#include "drawing/paragraph.h"
 #include "support/game_fixture.h"
 
 namespace vw {
@@ -35,6 +36,18 @@ TEST_F(Letters, ALeadingMarkStandsAtThePenAndAMissingLetterIsBlank) {
     EXPECT_EQ(write("'a", {})[0]->position(), Point{});
     EXPECT_EQ(write(",a", {})[0]->position(), Point{});
     EXPECT_EQ(write("\xe9", {})[0]->currentFrame(), 1);
+}
+
+using Paragraphs = Letters;
+
+TEST_F(Paragraphs, CentredLinesAreEvenedOutAboutTheMiddleOfTheBox) {
+    const ClipPtr clip =
+        createParagraph(game(), game().hudLayer, "Pure etherlin. Holes close while you watch.",
+                        {22, 0, 276, 104}, {.size = 21, .align = Align::center});
+    const TextField& field = *clip->textField();
+    ASSERT_EQ(field.lines().size(), 2u);
+    EXPECT_NEAR(field.lineStart(0).x, field.lineStart(1).x, 20);
+    EXPECT_NEAR(clip->bounds().centre().x, 160, 0.01);
 }
 
 } // namespace
