@@ -2,6 +2,7 @@
 #include <set>
 
 #include "combat/ship/hud.h"
+#include "screens/battle/inspect_page.h"
 #include "screens/battle/offers.h"
 #include "state/flow.h"
 #include "support/game_fixture.h"
@@ -65,7 +66,39 @@ protected:
     }
 
     InspectPage& page() { return game().eventArr.shop->inspectPage; }
+
+    /// The figure and the name on each stat chip of the page, from the left.
+    std::vector<std::string> chips() {
+        std::vector<std::string> words;
+        for (const ClipPtr& part : page().displayMC->children()) {
+            if (!part->is("stage_gearStatIcons_bg")) continue;
+            for (const ClipPtr& text : part->children()) {
+                if (text->textField()) words.emplace_back(text->textField()->text());
+            }
+        }
+        return words;
+    }
 };
+
+TEST_F(ShopTest, ThePageCountsTheTechsPercentOnEveryChipOverAHundred) {
+    game().bonusStats.armorP = 50;
+    game().bonusStats.damageP = 10;
+    const struct {
+        GearId item;
+        std::vector<std::string> chips;
+    } cases[] = {
+        // The ship itself gains only 53 armor from it, since its armor percent counts over 150.
+        {GearId::prismaticShield, {"+60", "Armor"}},
+        {GearId::powerCore, {"+82", "Damage", "-25", "Fire"}},
+        {GearId::watcher, {}},
+        {GearId::noArmor, {}},
+    };
+    for (const auto& [item, expected] : cases) {
+        page().item = {item, 100};
+        updateInspectPage(game(), page());
+        EXPECT_THAT(chips(), testing::ElementsAreArray(expected)) << generateGear(item).name;
+    }
+}
 
 TEST_F(ShopTest, AnOfferIsBoughtOnceAndOnlyWithEnoughSalvage) {
     const int price = *std::get<but::GearWindow>(liveButtons("gear").at(armorOffer)->but).price;
