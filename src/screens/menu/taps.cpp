@@ -112,12 +112,16 @@ bool actsOnMenu(const Game& game, const TapButton& button) {
 }
 
 Scan tapMenuButton(Game& game, TapButton& button, Tap tap) {
+    // An act button lets the buttons after it have the tap too.
+    if (const auto* start = std::get_if<but::Start>(&button.but)) {
+        chooseAct(game, start->dif, *button.clip, tap.pointer);
+        return Scan::goesOn;
+    }
     const Overloaded act{
         [&](const but::GuidePage& page) { tapGuidePage(game, button, page.guide, tap.at); },
         [&](const but::New&) { callNewGame(game); },
         [&](const but::Continue&) { continueRun(game); },
         [&](const but::Mode& mode) { chooseMode(game, mode.gameMode); },
-        [&](const but::Start& start) { chooseAct(game, start.dif, *button.clip, tap.pointer); },
         [&](const but::RateUs&) { rate(game, *button.clip); },
         [&](const but::Tech&) { openTechWindow(game); },
         [&](const but::Crew&) { openWindow(game, game.menu->crewWindow); },
