@@ -58,6 +58,32 @@ TEST_F(ScreenSwitching, ABattleNeverInheritsAVictory) {
     EXPECT_FALSE(run.endgameVictory);
 }
 
+TEST_F(ScreenSwitching, ABattleOpensByItsProfile) {
+    const struct { bool toured, resumed; } cases[] = {{false, false}, {true, false}, {true, true}};
+    for (const auto [toured, resumed] : cases) {
+        SaveProfile& profile = launch().gameCache;
+        profile.intro = false;
+        profile.toured = toured;
+        profile.continueExist = resumed;
+        profile.continueRun.score = 1234;
+        profile.continueRun.planetsCatched = {{3, "Denus"}};
+        const int warps = audio.count("warpEnd");
+        changeStage(game(), GameStage::battle);
+
+        const auto& covers = game().overlayLayer.children();
+        EXPECT_EQ(std::ranges::any_of(covers, [](const ClipPtr& clip) { return clip->is("blackBG"); }),
+                  !toured)
+            << "toured: " << toured;
+        EXPECT_EQ(audio.count("warpEnd") - warps, toured ? 1 : 0) << "toured: " << toured;
+        EXPECT_EQ(game().run.score, resumed ? 1234 : 0) << "resumed: " << resumed;
+        EXPECT_EQ(game().run.planetsCatched.size(), resumed ? 1u : 0u) << "resumed: " << resumed;
+
+        // Below the banner, with its cover, whether or not an ad could be shown.
+        EXPECT_EQ(game().battle->scoreMC->y, AdService::bannerHeight);
+        EXPECT_TRUE(game().battle->adCover->visible);
+    }
+}
+
 TEST_F(ScreenSwitching, NothingOfABattleOutlivesIt) {
     launchIntoEmptyBattle();
     createMeteor(game());
