@@ -1,3 +1,4 @@
+#include "combat/abilities.h"
 #include "combat/armed_ship.h"
 #include "combat/missiles/chain.h"
 
@@ -109,6 +110,8 @@ TEST_F(MissilesTest, ABeamStrikesTheNearestEnemyInItsColumnThatHasArrived) {
     const EnemyPtr near = addTarget({160, 200});
     addTarget({160, 300})->arrival.emplace();
     addTarget({40, 340});
+    // The player's own mirror stands right at the muzzle, and the beam passes over it.
+    castAbility(game(), PlayerAbility::mirrorShield);
     missileShoot(game(), {.missile = MissileId::smiteRay, .at = {160, 380}, .player = true});
     flyMissiles(10);
     EXPECT_EQ(near->hp, targetHp - 280);
