@@ -1,6 +1,7 @@
 #include "combat/abilities.h"
 #include "combat/armed_ship.h"
 #include "combat/missiles/chain.h"
+#include "combat/ship/ship.h"
 
 namespace vw {
 namespace {
@@ -82,6 +83,24 @@ TEST_F(MissilesTest, OnlyHazardsThatHitTheShipCountAgainstAvoidingDamage) {
 
     shootAtShip(MissileId::meteor);
     EXPECT_FALSE(game().run.eventTracker);
+}
+
+TEST_F(MissilesTest, InTheStoryTheDeadLeaveUnpaidAndAHitOnlyFlashesTheShip) {
+    launchInto(GameStage::storyIntro);
+    createPlayer(game());
+    const EnemyPtr victim = createEnemy(game(), EnemyId::trooper, midfield);
+    setHitPoints(*victim, 1);
+    placeShot(MissileId::photon, midfield, true);
+    ship().hp = 1;
+    shootAtShip();
+
+    EXPECT_FALSE(victim->inPlay || victim->clip->onDisplay());
+    EXPECT_TRUE(game().storeEnemy.empty());
+    EXPECT_EQ(game().run.score, 0);
+    EXPECT_EQ(ship().salv, 0);
+    EXPECT_LT(ship().hp, 0);
+    EXPECT_TRUE(ship().Flash);
+    EXPECT_FALSE(ship().dying);
 }
 
 TEST_F(MissilesTest, HitPerksPaySalvageAndRaiseTheReflector) {
