@@ -222,6 +222,24 @@ TEST_F(Director, TheSeekingBombEndsItsOwnStage) {
     EXPECT_EQ(waitUntil([&] { return run().eventCount == 4; }), 150);
 }
 
+TEST_F(Director, EachActEndsWithAWonRunThatCannotBeResumed) {
+    const std::tuple<Act, int, int> cases[] = {{Act::starterAct, 9, 390},
+                                               {Act::normalAct, 14, 390},
+                                               {Act::advancedAct, 19, 390},
+                                               {Act::finalAct, 19, 659}};
+    for (const auto& [act, stage, frames] : cases) {
+        launchIntoEmptyBattle(act).shipCannotDie = true;
+        game().gameCache.continueExist = true;
+        run().eventCount = stage - 1;
+        run().eventlineNext = 1;
+        EXPECT_EQ(waitUntil([&] { return game().moveToStage.has_value(); }), frames) << stage;
+        EXPECT_EQ(game().moveToStage->screen, GameStage::results);
+        EXPECT_FALSE(run().gameOverByDeath);
+        EXPECT_EQ(run().endgameVictory, act == Act::finalAct);
+        EXPECT_FALSE(game().gameCache.continueExist);
+    }
+}
+
 TEST_F(Director, TheStoryEndsInABattleOfTheFirstAct) {
     launchInto(GameStage::storyIntro).run.gameDif = Act::finalAct;
     EXPECT_EQ(waitUntil([&] { return game().moveToStage.has_value(); }), 1325);

@@ -48,6 +48,7 @@ void stepEndgame(Game& game) {
         return schedule(run, blackout, 44);
     case blackout:
         run.endgameVictory = true;
+        dropResumableRun(game);
         createCover(game, game.overlayLayer, 0.01, -0.15);
         return quitGame(game, 85, GameStage::results);
     }
