@@ -2,6 +2,7 @@
 
 #include "combat/armed_ship.h"
 #include "combat/ship/hud.h"
+#include "combat/ship/motion.h"
 #include "combat/status.h"
 #include "drawing/speech.h"
 #include "screens/screens.h"
@@ -142,6 +143,78 @@ TEST_F(ShipTest, TimedPerksComeEveryFifteenSecondsButNotAtTheTrader) {
     EXPECT_EQ(ship().ammo, 450);
     stepShip(3);
     EXPECT_EQ(ship().clip->tint, Tint{});
+}
+
+TEST_F(ShipTest, EachItemDoesItsPartEveryFifteenSeconds) {
+    struct Case {
+        GearId item;
+        double statPoints; ///< Gained across damage, fire, armor and regen.
+        double hp;
+    };
+    for (const Case& tick : {Case{GearId::teraTech, 5, 100}, Case{GearId::inventionStation, 20, 100},
+                             Case{GearId::astralAlternator, 3, 100}, Case{GearId::survivalBeacon, 0, 175}}) {
+        ship().gear = {};
+        ship().gear.fit(tick.item);
+        ship().stats = {};
+        ship().hp = 100;
+        ship().regen = 60;
+        endFlash(ship());
+        ship().effectPer15 = 1;
+        stepShip(1);
+        const StatBlock& stats = ship().stats;
+        EXPECT_EQ(stats.damage + stats.fire + stats.armor + stats.regen, tick.statPoints)
+            << static_cast<int>(tick.item);
+        EXPECT_EQ(ship().hp, tick.hp);
+    }
+    EXPECT_EQ(ship().Flash, 3) << "the repair's own short flash";
+}
+
+TEST_F(ShipTest, TechAndCoreSpeedUpTheShotsTogether) {
+    const auto shotSpeed = [&](bool pecker, bool archiTech) {
+        game().missileArr.clear();
+        game().gameCache.tech = {};
+        if (pecker) deploy(TechId::supersoundPecker);
+        ship().gear.fit(archiTech ? GearId::archiTechNew : GearId::noCore);
+        updateCannons(game());
+        ship().aniCount = 2; // Holds the pulse, which sizes the shots, for the frame.
+        ship().fire = true;
+        stepShip(1);
+        return game().missileArr.at(0)->move.y;
+    };
+    const double plain = shotSpeed(false, false);
+    EXPECT_DOUBLE_EQ(shotSpeed(true, false), plain * 1.35);
+    EXPECT_DOUBLE_EQ(shotSpeed(false, true), plain * 1.25);
+    EXPECT_DOUBLE_EQ(shotSpeed(true, true), plain * 1.35 * 1.25);
+}
+
+TEST_F(ShipTest, APauseHoldsSteeringFireAndTheClocksOfPlayButNotTheShipsOwnTimers) {
+    ship().clickLoc = Point{60, 300};
+    ship().fire = true;
+    ship().hp = 100;
+    ship().regen = 10;
+    ItemSlot& slot = ship().hud->abiBG;
+    slot.clip->visible = true;
+    slot.clip->gotoAndStop(ItemSlot::coolingFrame);
+    slot.cd = 20;
+    const ClipPtr nose = ship().cannons[3]->clip;
+    nose->gotoAndStop(30);
+    const Point at = ship().clip->position();
+    const int idleTime = ship().idleTime;
+    const int effectPer15 = ship().effectPer15;
+
+    callPause(game(), true);
+    stepShip(20);
+    EXPECT_EQ(ship().clip->position(), at);
+    EXPECT_TRUE(game().missileArr.empty());
+    EXPECT_EQ(ship().idleTime, idleTime);
+    EXPECT_EQ(ship().effectPer15, effectPer15);
+    EXPECT_NE(nose->currentFrame(), 30) << "the reload goes on";
+    EXPECT_EQ(ship().hp, 110) << "and so does the repair";
+    EXPECT_EQ(slot.clip->currentFrame(), ItemSlot::readyFrame);
+
+    parkAt(ship(), {200, 400});
+    stepShip(30);
+    EXPECT_EQ(ship().clip->position(), (Point{200, 400})) << "a script's glide goes on too";
 }
 
 TEST_F(ShipTest, ATalkWaitsThroughAPauseAndEndsWithItsLastBubble) {
