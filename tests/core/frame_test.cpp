@@ -1,4 +1,7 @@
 #include "combat/enemies/spawn.h"
+
+#include <set>
+
 #include "state/flow.h"
 #include "state/sound.h"
 #include "support/game_fixture.h"
@@ -15,6 +18,25 @@ TEST_F(FrameLoop, StartsMutedIfTheSoundWasLeftOff) {
     EXPECT_EQ(audio.masterVolume, 1);
     launch();
     EXPECT_EQ(audio.masterVolume, 0);
+}
+
+TEST_F(FrameLoop, EveryRunMeetsTheFlockFirstAndTheOtherHazardsInAnyOrder) {
+    using enum Timeline;
+    const std::vector others{meteorStorm, vortexStorm, spiritRaid, cacheRush};
+    std::set<std::vector<Timeline>> orders;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        RunState& run = launch({}, seed).run;
+        for (const char* when : {"at start-up", "after a run"}) {
+            SCOPED_TRACE(when);
+            ASSERT_EQ(run.eventline.front(), galaFlock);
+            std::vector rest(run.eventline.begin() + 1, run.eventline.end());
+            orders.insert(rest);
+            std::ranges::sort(rest);
+            EXPECT_EQ(rest, others);
+            quitGame(game(), 1, GameStage::menu);
+        }
+    }
+    EXPECT_GT(orders.size(), 6u);
 }
 
 TEST_F(FrameLoop, FadesTakeTheirWholeFramesAndNoMore) {

@@ -32,6 +32,52 @@ TEST_F(Letters, AWordThatReachesTheLimitMovesWholeToTheNextLine) {
     EXPECT_EQ(letters[5]->y, 30);
 }
 
+TEST_F(Letters, EachMarkKeepsItsOwnSpacing) {
+    // The sizes of the first two letters.
+    struct Measured {
+        double width0, width1, height0;
+    };
+    struct Case {
+        std::string_view text;
+        std::size_t letter;
+        Point (*expected)(Measured);
+    };
+    // At size 50 a space is 6 pixels wide and a line 30 pixels high.
+    // clang-format off
+    const std::vector<Case> cases{
+        {" o",  1, [](Measured m) { return Point{6 + m.width0 + 1, 0}; }},
+        {"o*o", 2, [](Measured m) { return Point{m.width1 + 1, 30}; }},
+        {"o'",  1, [](Measured m) { return Point{1.1 * m.width0, -m.height0 / 1.4}; }},
+        {"o'o", 2, [](Measured m) { return Point{m.width0 + m.width1 + 1, 0}; }},
+        {"o,",  1, [](Measured m) { return Point{m.width0, m.height0 / 3}; }},
+        {"o,o", 2, [](Measured m) { return Point{m.width0 + m.width1 - 1, 0}; }},
+        {"o-",  1, [](Measured m) { return Point{m.width0 + 2, 0}; }},
+        {"Ho",  1, [](Measured m) { return Point{m.width0 + 1 - 5, 0}; }},
+        {"Fo",  1, [](Measured m) { return Point{m.width0 + 1 - 5, 0}; }},
+    };
+    // clang-format on
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.text);
+        const std::vector<ClipPtr> letters = write(each.text, {.size = 50});
+        const Point expected =
+            each.expected({letters[0]->width(), letters[1]->width(), letters[0]->height()});
+        const Point at = letters.at(each.letter)->position();
+        EXPECT_DOUBLE_EQ(at.x, expected.x);
+        EXPECT_DOUBLE_EQ(at.y, expected.y);
+    }
+}
+
+TEST_F(Letters, ACentredTextStraddlesItsPointAndAMirroredHolderGetsItTheRightWayRound) {
+    const ClipPtr centred = writeText(game(), game().hudLayer, "Done", {100, 50}, {.centerize = true});
+    EXPECT_DOUBLE_EQ(centred->x, 100 - centred->width() / 2);
+
+    const ClipPtr holder = addContainer(game(), game().hudLayer);
+    holder->scaleY = -1;
+    const ClipPtr mirrored = writeText(game(), *holder, "Done", {100, 50}, {});
+    EXPECT_EQ(mirrored->scaleX, -1);
+    EXPECT_DOUBLE_EQ(mirrored->x, 100 + mirrored->width());
+}
+
 TEST_F(Letters, ALeadingMarkStandsAtThePenAndAMissingLetterIsBlank) {
     EXPECT_EQ(write("'a", {})[0]->position(), Point{});
     EXPECT_EQ(write(",a", {})[0]->position(), Point{});
