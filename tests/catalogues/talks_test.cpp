@@ -11,7 +11,8 @@ namespace vw {
 namespace {
 
 constexpr int bubbleRows = 3;
-constexpr int framesPerWord = 9;
+/// Three words a second: what a player can read in a glance between shots.
+constexpr int framesPerWord = 10;
 
 void expectReadable(const Talk& talk, std::size_t lettersPerRow) {
     EXPECT_GT(talk.delay, 0) << "a count that starts at 0 never runs out";
