@@ -191,6 +191,25 @@ TEST_F(MenuTest, ADeployKeepsTheCandidatesButNotWhatCanNoLongerBePaid) {
     EXPECT_EQ(stored().starium, 2);
 }
 
+TEST_F(MenuTest, OnlyUnlockedTechTakesTapsAndAnEmptyTierHasNothingToShow) {
+    SaveProfile player = veteran(0);
+    player.techUnlocked = {TechId::criticalCovers, TechId::emfEngineer};
+    openHub(player);
+    pressAndWait("tech");
+    const auto cellsOnShow = [&] {
+        std::vector<TechId> ids;
+        for (const ButtonPtr& cell : liveButtons("techBut"))
+            ids.push_back(std::get<but::TechCell>(cell->but).ID);
+        return ids;
+    };
+    EXPECT_THAT(cellsOnShow(), ElementsAre(TechId::criticalCovers));
+
+    pressAndWait("tier", 0);
+    EXPECT_THAT(liveButtons("techInfo"), IsEmpty()) << "nothing is deployed in the tier on show";
+    pressAndWait("tier", 1);
+    EXPECT_THAT(cellsOnShow(), ElementsAre(TechId::emfEngineer));
+}
+
 TEST_F(MenuTest, AnOrderThatCannotBePaidAtTheTapChangesNothing) {
     openHub(veteran(10));
     pressAndWait("crew");
