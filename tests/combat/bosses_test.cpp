@@ -130,7 +130,12 @@ TEST_F(Bosses, TheAncientCyclesThroughItsAttacks) {
     const int swept = meteors();
     EXPECT_EQ(framesThatAdd(300, [&] { return shots(MissileId::energyBlade); }).at(0), 119);
     EXPECT_EQ(meteors(), swept);
-    for (const MissilePtr& shot : game().missileArr) EXPECT_GT(shot->move.y, 0);
+    for (const MissilePtr& shot : game().missileArr) {
+        EXPECT_GT(shot->move.y, 0);
+        if (shot->ID() == MissileId::ancientMeteor) {
+            EXPECT_DOUBLE_EQ(shot->clip->scaleX, -shot->clip->scaleY) << "a meteor keeps its shape";
+        }
+    }
 
     EXPECT_EQ(framesThatAdd(300, lasers).at(0), 120);
 }

@@ -19,8 +19,10 @@ constexpr int phaseFrames = 300;
 MissilePtr dropMeteor(Game& game, Point at) {
     MissilePtr meteor = missileShoot(game, {MissileId::ancientMeteor, at});
     turnDown(*meteor);
-    meteor->clip->scaleX *= game.random.between(0.8, 1.4);
-    meteor->clip->scaleY *= game.random.between(0.8, 1.4);
+    // Larger or smaller, but never squashed.
+    const double size = game.random.between(0.8, 1.4);
+    meteor->clip->scaleX *= size;
+    meteor->clip->scaleY *= size;
     showEarlyFrame(game, *meteor->clip);
     return meteor;
 }
