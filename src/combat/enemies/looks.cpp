@@ -24,7 +24,9 @@ void shedSmoke(Game& game, Point centre) {
 
 void shedLightning(Game& game, Point centre) {
     Random& random = game.random;
-    const Point at = centre + Point{random.between(-90, 90), random.upTo(20)} - Point{0, random.upTo(40)};
+    // One draw after the other: the order of the operands of a sum is the compiler's to choose.
+    const Point across{random.between(-90, 90), random.upTo(20)};
+    const Point at = centre + across - Point{0, random.upTo(40)};
     const auto showLastFrame = [&](Clip& layer, double scale, ClipName type, EffectCurve curve) -> Clip& {
         Clip& clip = *createEffect(game, layer, at, scale, type, curve)->clip;
         clip.gotoAndStop(clip.totalFrames());
