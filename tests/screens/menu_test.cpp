@@ -138,6 +138,28 @@ TEST_F(MenuTest, GuidePagesLeaveTheOtherButtonsInTheirOrder) {
     }
 }
 
+TEST_F(MenuTest, TheHubMarksNewTechOnceAndForgetsIt) {
+    const auto markers = [&] {
+        std::vector<ClipPtr> found;
+        for (const ClipPtr& part : game().menu->techTile.clip->children())
+            if (part->is("stage_techNew")) found.push_back(part);
+        return found;
+    };
+    SaveProfile player = veteran(0);
+    player.techNew = true;
+    openHub(player);
+    ASSERT_THAT(markers(), SizeIs(1));
+    EXPECT_DOUBLE_EQ(markers().front()->scaleX, 1.1);
+    EXPECT_FALSE(stored().techNew);
+    wait(150 - 20);
+    EXPECT_THAT(markers(), SizeIs(1)) << "it holds for 150 frames";
+    wait(6);
+    EXPECT_THAT(markers(), IsEmpty());
+
+    openHub(stored());
+    EXPECT_THAT(markers(), IsEmpty());
+}
+
 TEST_F(MenuTest, TheModeCanBeChosenOnlyWhileItsPanelRests) {
     openTitle(veteran(0));
     press("new");

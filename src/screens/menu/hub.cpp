@@ -104,7 +104,7 @@ void showPendingGuide(Game& game) {
 
 void markNewTech(Game& game) {
     if (!std::exchange(game.gameCache.techNew, false)) return;
-    createEffect(game, *game.menu->techTile.clip, {}, 1.04, "stage_techNew", {0, 0.2, 150});
+    createEffect(game, *game.menu->techTile.clip, {}, 1.1, "stage_techNew", {0, 0.2, 150});
     storeProfile(game);
 }
 
