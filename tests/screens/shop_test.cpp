@@ -123,6 +123,38 @@ TEST_F(ShopTest, AnOfferIsBoughtOnceAndOnlyWithEnoughSalvage) {
     EXPECT_TRUE(page().retBut->visible);
 }
 
+TEST_F(ShopTest, ABuyPlaysItsGradesSoundAndStampsTheOfferSold) {
+    const auto frameMarks = [&](int frame) {
+        return std::ranges::count_if(game().eventArr.shop->shopFrame->children(), [&](const ClipPtr& part) {
+            return part->is("stage_gearMark") && part->currentFrame() == frame;
+        });
+    };
+    const struct {
+        GearId item;
+        bool upgrade;
+    } cases[] = {
+        {GearId::plateEncrusting, false},
+        {GearId::aluminiumShields, true},
+        {GearId::etherlinPlates, true},
+    };
+    ship().salv = 100000;
+    for (int bought = 0; const auto& [item, upgrade] : cases) {
+        SCOPED_TRACE(generateGear(item).name);
+        const std::vector<ButtonPtr> windows = liveButtons("gear");
+        const auto offer = std::ranges::find_if(windows, [](const ButtonPtr& window) {
+            return std::get<but::GearWindow>(window->but).price.has_value();
+        });
+        ASSERT_NE(offer, windows.end());
+        tap(pointOn(**offer));
+        page().item.gear = item;
+        audio.started.clear();
+        press("purchase");
+        EXPECT_EQ(audio.count("upgrade"), upgrade ? 1 : 0);
+        EXPECT_EQ(audio.count("purchase"), upgrade ? 0 : 1);
+        EXPECT_EQ(frameMarks(1), ++bought);
+    }
+}
+
 TEST_F(ShopTest, DoneRepairsOnceAndEndsTheVisit) {
     ship().hp = ship().hpMax / 2;
     const Point done = pointOn(*liveButtons("done").at(0));
