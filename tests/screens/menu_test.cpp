@@ -232,6 +232,46 @@ TEST_F(MenuTest, OnlyUnlockedTechTakesTapsAndAnEmptyTierHasNothingToShow) {
     EXPECT_THAT(cellsOnShow(), ElementsAre(TechId::emfEngineer));
 }
 
+TEST_F(MenuTest, EachCellShowsWhetherItIsDeployedNewOrTooDear) {
+    SaveProfile player = veteran(10);
+    player.tech[0] = TechId::criticalCovers;
+    player.tech[1] = TechId::emfEngineer;
+    player.techNewID = {TechId::criticalCovers, TechId::energyClips};
+    openHub(player);
+    pressAndWait("tech");
+
+    enum Mark { none, deployed, tooDear };
+    const struct {
+        int tier;
+        TechId id;
+        double scale;
+        Mark mark;
+        bool isNew;
+    } cases[] = {
+        {0, TechId::criticalCovers, 1.1, deployed, true},
+        {0, TechId::energyClips, 1.1, none, true}, // It costs all there is.
+        {0, TechId::plainshipSkin, 0.95, tooDear, false},
+        {1, TechId::emfEngineer, 1.3 * 0.95, deployed, false},
+    };
+    for (const auto& [tier, id, scale, mark, isNew] : cases) {
+        SCOPED_TRACE(generateTech(id).name);
+        if (game().menu->tier != tier) pressAndWait("tier", static_cast<std::size_t>(tier));
+        const std::vector<ButtonPtr> cells = liveButtons("techBut");
+        const auto cell = std::ranges::find_if(
+            cells, [&](const ButtonPtr& button) { return std::get<but::TechCell>(button->but).ID == id; });
+        ASSERT_NE(cell, cells.end());
+        Mark shown = none;
+        bool flashes = false;
+        for (const ClipPtr& part : (*cell)->clip->children()) {
+            if (part->is("stage_techSymbol")) shown = static_cast<Mark>(part->currentFrame());
+            flashes = flashes || part->is("stage_flash");
+        }
+        EXPECT_DOUBLE_EQ((*cell)->clip->scaleX, scale);
+        EXPECT_EQ(shown, mark);
+        EXPECT_EQ(flashes, isNew);
+    }
+}
+
 TEST_F(MenuTest, AnOrderThatCannotBePaidAtTheTapChangesNothing) {
     openHub(veteran(10));
     pressAndWait("crew");
