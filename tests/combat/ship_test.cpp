@@ -61,6 +61,21 @@ TEST_F(ShipTest, ARecordedShipComesBackWithItsGearCountedOnce) {
     EXPECT_EQ(ammoButtonState(*ship().hud), AmmoButtonState::unavailable);
 }
 
+TEST_F(ShipTest, ARecordedCooldownComesBackOnlyWithItsAbility) {
+    struct Case {
+        std::optional<PlayerAbility> ability;
+        int cd; ///< When the run is taken up again.
+    };
+    for (const Case& recorded : {Case{PlayerAbility::thunderChain, 700}, Case{std::nullopt, 0}}) {
+        ship().hud->abiBG.ID = recorded.ability;
+        ship().hud->abiBG.cd = 700;
+        saveGame(game());
+        changeStage(game(), GameStage::battle);
+        EXPECT_EQ(ship().hud->abiBG.ID, recorded.ability);
+        EXPECT_EQ(ship().hud->abiBG.cd, recorded.cd);
+    }
+}
+
 TEST_F(ShipTest, TheAmmoButtonTurnsOnlyOnceTheAmmoHasPassedAHundred) {
     using enum AmmoButtonState;
     const std::pair<double, AmmoButtonState> steps[] = {

@@ -46,7 +46,8 @@ void addItemSlots(Game& game, const PlayerShip& ship, ShipHud& hud) {
     const SaveProfile& profile = game.gameCache;
     hud.useBG = createItemSlot(game, ItemSlot::useFrame, 470, {.ability = false});
     hud.abiBG = createItemSlot(game, ItemSlot::readyFrame, 385, {.ability = true});
-    if (profile.continueExist) {
+    // A cooldown comes back only with the ability that it belongs to.
+    if (profile.continueExist && profile.continueRun.specialAbility) {
         hud.abiBG.ID = profile.continueRun.specialAbility;
         hud.abiBG.cd = profile.continueRun.specialAbilityCD;
     }
