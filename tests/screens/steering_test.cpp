@@ -1,4 +1,6 @@
+#include "combat/abilities.h"
 #include "combat/ship/hud.h"
+#include "state/flow.h"
 #include "support/game_fixture.h"
 
 namespace vw {
@@ -44,6 +46,45 @@ TEST_F(SteeringTest, ASecondFingerWaitsUntilTheFirstLifts) {
     EXPECT_FALSE(ship().clickLoc);
     touch(move, 2, {240, 300});
     EXPECT_EQ(ship().clickLoc, (Point{240, 280}));
+}
+
+TEST_F(SteeringTest, NoFingerWaitsOnceTheShipFiresOrWhileFireRains) {
+    for (const bool rains : {false, true}) {
+        touch(begin, 1, {100, 300});
+        if (rains) {
+            castAbility(game(), PlayerAbility::fireSpray);
+        } else {
+            wait(7);
+            ASSERT_TRUE(ship().fire);
+        }
+        touch(begin, 2, {250, 300});
+        EXPECT_FALSE(ship().field.secondID) << rains;
+        touch(end, 1, {100, 300});
+        EXPECT_FALSE(ship().field.touched) << rains;
+    }
+}
+
+TEST_F(SteeringTest, TouchesSteerOnlyWhileTheStageLetsTheShipMove) {
+    struct Case {
+        Timeline timeline;
+        int phase;
+        bool paused;
+        bool steers;
+    };
+    using enum Timeline;
+    for (const Case& stage : {Case{squadWave, 0, false, true}, Case{squadWave, 0, true, false},
+                              Case{runComplete, 0, false, false}, Case{traderVisit, 0, false, true},
+                              Case{traderVisit, 1, false, false}, Case{endgame, 0, false, true},
+                              Case{endgame, 2, false, false}, Case{meteorStorm, 3, false, true}}) {
+        game().run.timeline = stage.timeline;
+        game().run.timelinePhase = stage.phase;
+        callPause(game(), stage.paused);
+        touch(begin, 1, {100, 300});
+        EXPECT_EQ(ship().clickLoc.has_value(), stage.steers)
+            << static_cast<int>(stage.timeline) << " " << stage.phase << " " << stage.paused;
+        touch(end, 1, {100, 300});
+        callPause(game(), false);
+    }
 }
 
 TEST_F(SteeringTest, TheIdleWarningComesInAWaveAndGoesAtATouch) {
