@@ -146,6 +146,27 @@ TEST_F(PauseTest, QuitAfterTheRunHasEndedOnlyClosesTheMenu) {
     }
 }
 
+TEST_F(PauseTest, TheStatRowShowsTheShipFromRepairToDamageWithTheBonusSigned) {
+    ship().stats = {.damage = 0, .fire = 12, .ammo = 30, .armor = 7, .regen = -15};
+    game().bonusStats = {.damageP = 25, .fireP = -30, .ammoP = 0, .armorP = 0, .regenP = 10};
+    press("pause");
+
+    std::vector<std::string> figures;
+    std::vector<double> alphas;
+    const ClipPtr row = game().battle->pauseMenu->children().back();
+    for (const ClipPtr& cell : row->children()) {
+        for (const ClipPtr& part : cell->children()) {
+            if (!part->textField()) continue;
+            figures.emplace_back(part->textField()->text());
+            alphas.push_back(part->alpha);
+        }
+    }
+    EXPECT_THAT(figures,
+                testing::ElementsAre("-15", "+10%", "7", "+0%", "30", "+0%", "12", "-30%", "0", "+25%"));
+    // Under a stat that is negative the percent is reddened, under one of 0 it is dimmed.
+    EXPECT_THAT(alphas, testing::ElementsAre(1, 0.8, 1, 1, 1, 1, 1, 1, 1, 0.6));
+}
+
 TEST_F(PauseTest, LosingTheFocusMutesAndPausesUntilThePlayerResumes) {
     handleInput(game(), FocusEvent{false});
     handleInput(game(), FocusEvent{false});
