@@ -25,15 +25,13 @@ void runPlan(Backdrop& backdrop, const PanelPtr& panel) {
 }
 
 void handOverPlan(Backdrop& backdrop, const PanelPtr& from, const PanelPtr& to) {
+    // The tint on show already holds what the plan has added, so begun again it would overshoot, and the two
+    // panels would part. It moves over where it stands, and the old panel then follows the new one's steps.
     to->clip->tint = from->clip->tint;
     to->plan = from->plan;
-    runPlan(backdrop, to);
-    if (!from->plan.returnTo) return;
-
-    // A plan that starts from a tint would overshoot if it began again, so it moves over where it stands.
     to->times = from->times;
     to->count = from->count;
-    std::erase(backdrop.colorArr, from);
+    std::ranges::replace(backdrop.colorArr, from, to);
 }
 
 Fate stepColorPlan(Backdrop& backdrop, BackdropPanel& panel) {

@@ -45,6 +45,23 @@ TEST_F(Sky, AnUndoThatInterruptsAPlanOrChangesPanelsNeverOvershoots) {
     EXPECT_EQ(game().backdrop.BGOld->clip->tint, Tint{});
 }
 
+TEST_F(Sky, ANewPanelCarriesThePlanOnWithNoSeamAndNoOvershoot) {
+    for (const int handOver : {150, 320}) { // While the plan runs, and after it has ended.
+        launchInto(GameStage::menu);
+        game().backdrop.BG->clip->x = screenWidth;
+        startColorPlan(game(), reddening);
+        for (int frame = 0; frame < 600; ++frame) {
+            if (frame == handOver) extendBackdrop(game());
+            wait(1);
+            ASSERT_LE(tint().red, reddening.colorTarget.red) << handOver << ", frame " << frame;
+            if (const PanelPtr& old = game().backdrop.BGOld) {
+                ASSERT_EQ(old->clip->tint, tint()) << handOver << ", frame " << frame;
+            }
+        }
+        EXPECT_EQ(tint(), reddening.colorTarget);
+    }
+}
+
 TEST_F(Sky, ScrollsOnForGoodWithoutAGapOrAGrowingList) {
     game().run.sector = 2;
     const int clips = game().display.clipCount();
