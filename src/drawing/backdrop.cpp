@@ -31,7 +31,9 @@ void handOverPlan(Backdrop& backdrop, const PanelPtr& from, const PanelPtr& to) 
     to->plan = from->plan;
     to->times = from->times;
     to->count = from->count;
-    std::ranges::replace(backdrop.colorArr, from, to);
+    // An entry whose count has run out stays behind when its plan ends; it is no plan.
+    const bool running = std::erase(backdrop.colorArr, from) > 0 && from->count > 0;
+    if (running) backdrop.colorArr.push_back(to);
 }
 
 Fate stepColorPlan(Backdrop& backdrop, BackdropPanel& panel) {

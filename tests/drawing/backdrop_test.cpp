@@ -46,16 +46,24 @@ TEST_F(Sky, AnUndoThatInterruptsAPlanOrChangesPanelsNeverOvershoots) {
 }
 
 TEST_F(Sky, ANewPanelCarriesThePlanOnWithNoSeamAndNoOvershoot) {
-    for (const int handOver : {150, 320}) { // While the plan runs, and after it has ended.
+    for (const int handOver : {70, 320}) { // While the plan runs, and after it has ended.
         launchInto(GameStage::menu);
-        game().backdrop.BG->clip->x = screenWidth;
+        Backdrop& sky = game().backdrop;
+        sky.BG->clip->x = screenWidth;
+        // Queued twice, the plan runs at twice the pace.
+        startColorPlan(game(), reddening);
         startColorPlan(game(), reddening);
         for (int frame = 0; frame < 600; ++frame) {
-            if (frame == handOver) extendBackdrop(game());
+            if (frame == handOver) {
+                extendBackdrop(game());
+                ASSERT_EQ(std::ranges::count(sky.colorArr, sky.BG) +
+                              std::ranges::count(sky.colorArr, sky.BGOld),
+                          handOver < 150 ? 1 : 0);
+            }
             wait(1);
             ASSERT_LE(tint().red, reddening.colorTarget.red) << handOver << ", frame " << frame;
-            if (const PanelPtr& old = game().backdrop.BGOld) {
-                ASSERT_EQ(old->clip->tint, tint()) << handOver << ", frame " << frame;
+            if (sky.BGOld) {
+                ASSERT_EQ(sky.BGOld->clip->tint, tint()) << handOver << ", frame " << frame;
             }
         }
         EXPECT_EQ(tint(), reddening.colorTarget);
