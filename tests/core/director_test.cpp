@@ -169,6 +169,30 @@ TEST_F(Director, TheOrbAndTheMirrorGoWithTheStormerWheneverThatIsBeaten) {
     }
 }
 
+TEST_F(Director, TheTraderAfterABossHasItsMusicHoweverTheBossWasBeaten) {
+    for (const bool rammed : {false, true}) {
+        audio.loops.clear();
+        enterStage(8, Act::normalAct);
+        waitUntil([&] { return !run().blockShoot; });
+        EnemyUnit& titan = *game().eventArr.boss;
+        titan.hp = 1;
+        if (rammed) {
+            titan.clip->moveTo(ship().clip->position() - Point{0, 20});
+        } else {
+            ship().fire = true;
+        }
+        waitUntil([&] { return titan.cancelNormalDeath; }, 60);
+        ship().fire = false;
+
+        waitUntil([&] { return run().timeline == Timeline::traderVisit; });
+        wait(1);
+        std::vector<SoundName> loops;
+        for (const RecordingAudio::Playing& loop : audio.loops) loops.push_back(loop.sound);
+        EXPECT_THAT(loops, testing::Contains(SoundName{"Basic_Menu_Loop"})) << rammed;
+        EXPECT_THAT(loops, testing::Not(testing::Contains(SoundName{"bossTrackLoop"}))) << rammed;
+    }
+}
+
 TEST_F(Director, BossesComeOnTimeAndFreeTheCannonsWithTheirFirstAttack) {
     const std::tuple<int, EnemyId, int> cases[] = {
         {8, EnemyId::titan, 100}, {13, EnemyId::stormer, 149}, {18, EnemyId::ancient, 29}};

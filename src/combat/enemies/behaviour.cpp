@@ -98,7 +98,6 @@ void stepBossDeath(Game& game, EnemyUnit& unit) {
 /// All that a unit does before it is tested against the screen's edges.
 void act(Game& game, EnemyUnit& unit) {
     const bool inBattle = game.gameStage == GameStage::battle;
-    if (runsOut(unit.cutTrackIn)) cutBossMusic(game, "titanSound2");
     stepSpeech(game, unit);
     if (unit.ID() == EnemyId::ancient) drawAncientAura(game, unit);
 
@@ -120,6 +119,10 @@ void meetFate(Game& game, EnemyUnit& unit) {
     if (runsOut(unit.lifeTime)) killTarget(game, unit);
     if (unit.inPlay && game.gameStage == GameStage::battle) ram(game, unit);
     if (unit.inPlay && unit.dying) stepBossDeath(game, unit);
+    // Counted after the ram, so that the music of a boss rammed to death ends a frame before its stage, as
+    // it does for one shot down. Otherwise the cut would silence the music that the next stage has just
+    // begun.
+    if (runsOut(unit.cutTrackIn)) cutBossMusic(game, "titanSound2");
 }
 
 } // namespace
