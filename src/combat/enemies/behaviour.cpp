@@ -122,7 +122,7 @@ void meetFate(Game& game, EnemyUnit& unit) {
     // Counted after the ram, so that the music of a boss rammed to death ends a frame before its stage, as
     // it does for one shot down. Otherwise the cut would silence the music that the next stage has just
     // begun.
-    if (runsOut(unit.cutTrackIn)) cutBossMusic(game, "titanSound2");
+    if (unit.inPlay && runsOut(unit.cutTrackIn)) cutBossMusic(game, "titanSound2");
 }
 
 } // namespace
