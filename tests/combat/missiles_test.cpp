@@ -117,6 +117,22 @@ TEST_F(MissilesTest, HitPerksPaySalvageAndRaiseTheReflector) {
     EXPECT_DOUBLE_EQ(turned->dmg, 32.2);
 }
 
+TEST_F(MissilesTest, ATurnedShotCannotBeTurnedAgainForFivePasses) {
+    ship().reflects = true;
+    // It stands still on the ship, which turns it back whenever the guard lets it.
+    const MissilePtr shot = placeShot(MissileId::trooperPlasma, ship().clip->position(), false);
+    std::vector<int> turns;
+    for (int pass = 1; pass <= 12; ++pass) {
+        const bool side = shot->side;
+        flyMissiles(1);
+        if (shot->side != side) turns.push_back(pass);
+    }
+    EXPECT_THAT(turns, testing::ElementsAre(1, 6, 11));
+    // Only the turn away from the player halves it.
+    EXPECT_DOUBLE_EQ(shot->dmg, 32.2 / 2);
+    EXPECT_EQ(ship().hp, 500);
+}
+
 TEST_F(MissilesTest, ASalvageSparkHomesOnTheShipAndPays) {
     placeShot(MissileId::salvX, {20, 50}, false)->salvAmount = 7;
     flyMissiles(200);
