@@ -177,7 +177,7 @@ const Promise promises[] = {
                 onFrames({1}, solidAt({-7, 0})), onFrames({1}, solidAt({-0.5, 7})),
                 onFrames({2}, solidAt({0.5, -28})), onFrames({2}, solidAt({7, 0})),
                 onFrames({2}, solidAt({0.5, 7})), solidAt({0, -39}, false)}},
-    {{"effect_14", "stage_flash"}, {untouchable}},
+    {{"effect_14", "stage_flash", "stage_gearFlash"}, {untouchable}},
     {{"base_cannon_*"}, {wide(0, 17)}},
     {{"base_cannon_ani"}, {frames(60), children({"base"})}},
     {{"base_cannon_05", "base_cannon_14"}, {children({"charge"})}},

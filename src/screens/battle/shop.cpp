@@ -109,7 +109,7 @@ void addShopFrame(Game& game, Shop& shop) {
     addClip(game, frame, "stage_gearBGStar", shopBerth)->alpha = 0.4;
 
     addInfoButton(game, frame, Guide::trader, helpAt, 0.65);
-    createEffect(game, frame, helpAt, 2, "stage_flash", {-0.045, 0.08, 20});
+    createEffect(game, frame, helpAt, 2, "stage_gearFlash", {-0.045, 0.08, 20});
 
     shop.holder = addContainer(game, frame);
     createGearList(game, shop);
