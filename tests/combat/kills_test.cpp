@@ -151,6 +151,45 @@ TEST_F(Notices, OneThatFindsNoFreeRowScoresButPaysNoSalvage) {
     EXPECT_EQ(ship().salv, 500);
 }
 
+TEST_F(Notices, EachKindHasItsWordsItsSoundAndItsPay) {
+    game().run.eventCount = 3;
+    const struct {
+        Notice method;
+        int amount;
+        const char* note;
+        std::vector<std::string> shown;
+        std::optional<SoundName> sound;
+    } cases[] = {
+        {Notice::kill, 60, "Titan", {}, {}},
+        {Notice::kill, 61, "Titan", {"Titan +61"}, {}},
+        {Notice::bonus, 0, "Instant ammo!", {"Instant ammo!"}, SoundName{"note_normal"}},
+        {Notice::bonus, 69, "Tiny Planet: Oceanian", {"Tiny Planet: Oceanian +69"}, SoundName{"note_normal"}},
+        {Notice::eventFail, 0, "Mission Failed!", {"Mission Failed!"}, SoundName{"note_fail"}},
+        {Notice::note, 0, "Hold your fire!", {"Hold your fire!"}, SoundName{"note_normal"}},
+    };
+    for (const auto& [method, amount, note, shown, sound] : cases) {
+        SCOPED_TRACE(note + std::string{" "} + std::to_string(amount));
+        game().battle->scoreArr = {};
+        game().run.score = ship().salv = 0;
+        audio.started.clear();
+        addScore(game(), amount, method, note);
+        EXPECT_EQ(game().run.score, amount);
+        EXPECT_THAT(notices(), testing::ElementsAreArray(shown));
+        EXPECT_EQ(ship().salv, shown.empty() ? 0 : amount);
+        ASSERT_EQ(audio.started.size(), sound ? 1u : 0u);
+        if (sound) {
+            EXPECT_EQ(audio.started.front().sound, *sound);
+        }
+    }
+
+    game().battle->scoreArr = {};
+    ship().salv = 0;
+    winMission(game());
+    EXPECT_THAT(notices(), ElementsAre("Mission Successful +104"));
+    EXPECT_EQ(ship().salv, 104);
+    EXPECT_EQ(audio.count("note_mission"), 1);
+}
+
 TEST_F(Notices, AStatGainFloatsWithItsOwnIcon) {
     const double armor = ship().stats.armor;
     addStat(game(), Stat::armor, 5);
