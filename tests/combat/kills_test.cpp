@@ -3,6 +3,7 @@
 #include "combat/enemies/loot.h"
 #include "combat/foes_fixture.h"
 #include "combat/rewards.h"
+#include "core/effect_list.h"
 
 namespace vw {
 namespace {
@@ -114,6 +115,41 @@ TEST_F(Kills, ShootingOneBirdEnragesEveryOther) {
     EXPECT_EQ(run.eventlineNext, 500);
     EXPECT_THAT(notices(), ElementsAre("Mission Successful +104"));
     EXPECT_FALSE(run.eventTracker);
+}
+
+TEST_F(Kills, AChanceEffectShowsInItsShareOfDeathsAndTheFadingCopyTurnsOnlyIfItMaySpin) {
+    const DeathProgram sparkle{.effects = {effectByChance(20, "effect_02", 0.1, {0, 0.1, 0})}};
+    Clip& dead = *place(EnemyId::penetrator)->clip;
+    game().effectArr.clear();
+    for (int death = 0; death < 1000; ++death) createOnDeathEffects(game(), sparkle, std::nullopt, dead, {});
+    EXPECT_NEAR(static_cast<double>(game().effectArr.size()), 200, 40);
+
+    dead.scaleX = -0.7;
+    dead.rotation = 30;
+    dead.gotoAndStop(2);
+    for (const double spin : {0.0, 5.0}) {
+        SCOPED_TRACE(spin);
+        game().effectArr.clear();
+        const DeathProgram fade{.fade = FadeStep{.shrink = 0.01, .fade = 0.05, .spin = spin}};
+        createOnDeathEffects(game(), fade, ClipName{"enemy_07"}, dead, {1, -2});
+        const VisualEffect& copy = *game().effectArr.at(0);
+        EXPECT_TRUE(copy.clip->is("enemy_07"));
+        EXPECT_EQ(copy.clip->parent(), &game().missileLayer);
+        EXPECT_EQ(copy.clip->currentFrame(), 2);
+        EXPECT_EQ(copy.clip->scaleX, -0.7);
+        EXPECT_EQ(*copy.arr, (EffectCurve{-0.01, 0.05, 0}));
+
+        stepEffects(game());
+        const double rate = copy.clip->rotation - 30;
+        stepEffects(game());
+        EXPECT_DOUBLE_EQ(copy.clip->rotation - 30, 2 * rate) << "it turns at one rate";
+        EXPECT_EQ(copy.clip->position(), (dead.position() + Point{2, -4})) << "and drifts on";
+        if (spin == 0) {
+            EXPECT_EQ(rate, 0);
+        } else {
+            EXPECT_TRUE(rate != 0 && std::abs(rate) < spin) << "a rate drawn once, within the spin";
+        }
+    }
 }
 
 TEST_F(Kills, ShardsTumbleAwayFromAllOverTheDead) {

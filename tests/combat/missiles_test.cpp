@@ -1,7 +1,9 @@
 #include "combat/abilities.h"
 #include "combat/armed_ship.h"
 #include "combat/missiles/chain.h"
+#include "combat/missiles/hits.h"
 #include "combat/ship/ship.h"
+#include "core/effect_list.h"
 
 namespace vw {
 namespace {
@@ -178,6 +180,39 @@ TEST_F(MissilesTest, ChainLightningJumpsToEnemiesAndNeverToTheShip) {
     EXPECT_THAT(shots(MissileId::chainBolt), testing::AllOf(testing::Gt(0), testing::Le(20)));
     for (const MissilePtr& bolt : game().missileArr)
         EXPECT_EQ(bolt->clip->position(), neighbour->clip->position());
+}
+
+TEST_F(MissilesTest, EachChangingImpactIsDrawnAnewAndStillGrowsOutward) {
+    constexpr EffectCurve curve{0.15, 0.2, 10};
+    const MissileEntry impact{.hit = {effectChanging("shoot_06", 1.5, curve)}};
+    std::vector<EffectPtr> made;
+    std::vector<EffectCurve> drawn;
+    for (int hit = 0; hit < 40; ++hit) {
+        missileExplode(game(), impact, midfield);
+        made.push_back(game().effectArr.back());
+        drawn.push_back(*made.back()->arr);
+    }
+    EXPECT_EQ(impact.hit.front().curve, curve);
+
+    bool mirrored = false;
+    std::vector<double> widths;
+    for (std::size_t index = 0; index < made.size(); ++index) {
+        const VisualEffect& effect = *made[index];
+        EXPECT_EQ(*effect.arr, drawn[index]) << "a later impact changed an earlier one";
+        EXPECT_LE(std::abs(effect.clip->scaleX), 0.25 * 1.5);
+        EXPECT_LE(std::abs(effect.clip->scaleY), 0.25 * 1.5);
+        EXPECT_TRUE(effect.arr->grow >= 0.15 && effect.arr->grow < 0.225);
+        EXPECT_TRUE(effect.arr->fade >= 0.2 && effect.arr->fade < 0.3);
+        EXPECT_TRUE(effect.arr->hold >= 10 && effect.arr->hold <= 14);
+        mirrored = mirrored || effect.clip->scaleX < 0 || effect.clip->scaleY < 0;
+        widths.push_back(std::abs(effect.clip->scaleX));
+    }
+    EXPECT_TRUE(mirrored);
+
+    stepEffects(game());
+    for (std::size_t index = 0; index < made.size(); ++index) {
+        EXPECT_NEAR(std::abs(made[index]->clip->scaleX), widths[index] + made[index]->arr->grow, 1e-9);
+    }
 }
 
 } // namespace
