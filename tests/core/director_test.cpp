@@ -193,6 +193,25 @@ TEST_F(Director, TheTraderAfterABossHasItsMusicHoweverTheBossWasBeaten) {
     }
 }
 
+TEST_F(Director, ABossesOpeningMusicEndsWithABattleThatEndsBeforeTheTheme) {
+    for (const bool quit : {false, true}) {
+        audio.started.clear();
+        enterStage(8);
+        waitUntil([&] { return audio.count("bossTrackIntro") == 1; });
+        wait(60);
+        if (quit) {
+            quitGame(game(), 10, GameStage::menu);
+        } else {
+            killShip();
+        }
+        waitForScreen(quit ? GameStage::menu : GameStage::results);
+        const auto intro =
+            std::ranges::find(audio.started, SoundName{"bossTrackIntro"}, &RecordingAudio::Playing::sound);
+        ASSERT_NE(intro, audio.started.end());
+        EXPECT_TRUE(intro->stopped) << quit;
+    }
+}
+
 TEST_F(Director, BossesComeOnTimeAndFreeTheCannonsWithTheirFirstAttack) {
     const std::tuple<int, EnemyId, int> cases[] = {
         {8, EnemyId::titan, 100}, {13, EnemyId::stormer, 149}, {18, EnemyId::ancient, 29}};

@@ -22,9 +22,10 @@ void presentBoss(Game& game, const EnemyPtr& unit, Boss fight, BossTalkId greeti
     createBossGauge(game, *unit);
     enemySay(*unit, greeting);
 
-    stopMusic(game);
     game.audio.play("alien_Titan_rwar", 0.4);
-    game.audio.play("bossTrackIntro", 0.3);
+    // On the music channel, so that a death or a quit before the boss's theme ends it with the battle, rather
+    // than under the results or the hub.
+    playMusicOnce(game, "bossTrackIntro", 0.3);
 }
 
 EnemyPtr lowerBoss(Game& game, EnemyId id, double speed) {
