@@ -51,6 +51,8 @@ struct SoundState {
     Track lastTrack = Track::none;            ///< Which of the two battle tracks was started last.
     std::optional<QueuedSound> soundPerFrame; ///< The last one queued in this frame.
     Timer loopTimer;                          ///< Starts the atmosphere again.
+    Channel loopChannel = Channel::none;      ///< The atmosphere's last playback.
+    Channel runningOutLoop = Channel::none;   ///< The one before it, which may still be playing out.
     int nextSpaceSound = 0;                   ///< Frames to the next far-off noise.
 };
 

@@ -40,9 +40,13 @@ void playLoopSound(Game& game) {
     constexpr SoundName atmosphere = "Basic_Atmosphere";
     constexpr double overlapMs = 600;
 
-    game.audio.play(atmosphere, 0.15);
+    // Only the playback before this one plays out under it: screens built in quick succession would pile up
+    // a hum for each.
+    SoundState& sound = game.sound;
+    game.audio.stop(std::exchange(sound.runningOutLoop, sound.loopChannel));
+    sound.loopChannel = game.audio.play(atmosphere, 0.15);
     const double length = game.audio.lengthMs(atmosphere);
-    game.sound.loopTimer.start(length > overlapMs ? length - overlapMs : length);
+    sound.loopTimer.start(length > overlapMs ? length - overlapMs : length);
 }
 
 } // namespace vw

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "screens/screens.h"
 #include "state/flow.h"
 #include "state/sound.h"
 #include "support/game_fixture.h"
@@ -67,6 +68,22 @@ TEST_F(FrameLoop, KeepsOneAtmosphereGoingWithAnOverlap) {
     // The recorded sound lasts 20 seconds.
     EXPECT_EQ(waitUntil([&] { return audio.count("Basic_Atmosphere") == 1; }), 600 - 18);
     EXPECT_EQ(waitUntil([&] { return audio.count("Basic_Atmosphere") == 2; }), 600 - 18);
+}
+
+TEST_F(FrameLoop, ScreensInQuickSuccessionLeaveTwoAtmospheresPlayingAtMost) {
+    using enum GameStage;
+    launchInto(menu);
+    for (const GameStage stage : {battle, results, menu, battle}) {
+        changeStage(game(), stage);
+        wait(30);
+    }
+    std::vector<bool> stopped;
+    for (const RecordingAudio::Playing& playing : audio.started) {
+        if (playing.sound == SoundName{"Basic_Atmosphere"}) stopped.push_back(playing.stopped);
+    }
+    ASSERT_GE(stopped.size(), 5u);
+    EXPECT_THAT(std::vector(stopped.end() - 2, stopped.end()), testing::Each(false));
+    EXPECT_THAT(std::vector(stopped.begin(), stopped.end() - 2), testing::Each(true));
 }
 
 TEST_F(FrameLoop, AnAtmosphereTooShortToOverlapRestartsAtItsEnd) {
