@@ -57,7 +57,8 @@ void buildSplash(Game& game) {
     game.eventArr.openingClip =
         animate(game, addClip(game, game.overlayLayer, "openingScreen"), ani::SplashSequence{});
     createCover(game, game.hudLayer, 1, 0.007, 15);
-    game.audio.play("Basic_Intro", 0.8);
+    // On the music channel, so that the story's music takes over from it when the splash is hurried.
+    playMusicOnce(game, "Basic_Intro", 0.8);
 }
 
 void stepSplash(Game& game, ani::SplashSequence& splash) {

@@ -36,6 +36,13 @@ TEST_F(ScreenSwitching, OneTapAfterTwoSecondsHurriesTheSplash) {
         wait(1);
     }
     EXPECT_EQ(frames, 60 + 2 + 3 * 7 + 31);
+
+    // The swell of the splash does not go on under the story's music.
+    const auto intro =
+        std::ranges::find(audio.started, SoundName{"Basic_Intro"}, &RecordingAudio::Playing::sound);
+    ASSERT_NE(intro, audio.started.end());
+    EXPECT_TRUE(intro->stopped);
+    EXPECT_EQ(audio.loops.size(), 1u);
 }
 
 TEST_F(ScreenSwitching, APauseDuringTheWaitDoesNotFreezeTheNextScreen) {
