@@ -42,6 +42,8 @@ struct EventSlots {
     std::optional<Shop> shop;
 
     EffectPtr warpCover;
+    /// The dark that falls over everything as the ship leaves at the end of an act.
+    EffectPtr leavingCover;
     EffectPtr flash;                 ///< The tutorial's pointer at the special-cannon button.
     std::vector<EffectPtr> captions; ///< What the tutorial has said on its present subject.
     EnemyPtr introEnemy;

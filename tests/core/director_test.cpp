@@ -1,5 +1,6 @@
 #include "combat/enemies/kills.h"
 #include "combat/enemies/spawn.h"
+#include "combat/rewards.h"
 #include "combat/ship/hud.h"
 #include "combat/status.h"
 #include "core/director/squads.h"
@@ -281,6 +282,21 @@ TEST_F(Director, EachActEndsWithAWonRunThatCannotBeResumed) {
         EXPECT_EQ(run().endgameVictory, act == Act::finalAct);
         EXPECT_FALSE(game().gameCache.continueExist);
     }
+}
+
+TEST_F(Director, WhatComesUpAsTheShipLeavesAtTheEndOfAnActLiesUnderTheDark) {
+    launchIntoEmptyBattle().shipCannotDie = true;
+    run().eventCount = 8;
+    run().eventlineNext = 1;
+    waitUntil([&] { return game().eventArr.leavingCover != nullptr; });
+    wait(20);
+    addScore(game(), 200, Notice::bonus, "Tiny Planet: Gragogh");
+    const ClipPtr notice = game().battle->scoreArr.front();
+    ASSERT_NE(notice, nullptr);
+    wait(1);
+    const auto& layer = game().hudLayer.children();
+    EXPECT_EQ(layer.back(), game().eventArr.leavingCover->clip);
+    EXPECT_NE(std::ranges::find(layer, notice), layer.end());
 }
 
 TEST_F(Director, TheStoryEndsInABattleOfTheFirstAct) {

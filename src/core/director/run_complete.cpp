@@ -50,6 +50,10 @@ void startRunComplete(Game& game) {
 }
 
 void stepRunComplete(Game& game) {
+    // A notice or a bubble that comes up as the ship leaves goes under the dark, not over it.
+    if (const EffectPtr& cover = game.eventArr.leavingCover; cover && cover->clip->parent() == &game.hudLayer)
+        game.hudLayer.addChild(cover->clip);
+
     RunState& run = game.run;
     if (!runsOut(run.timelineCount)) return;
 
@@ -57,7 +61,8 @@ void stepRunComplete(Game& game) {
     case firstMeteors: rain(game, forerunners); return schedule(run, leaving, 60);
     case leaving:
         takeOff(game);
-        createCover(game, game.hudLayer, 0, -0.006)->wtf = true;
+        game.eventArr.leavingCover = createCover(game, game.hudLayer, 0, -0.006);
+        game.eventArr.leavingCover->wtf = true;
         rain(game, fullShower);
         return schedule(run, vanishing, takeOffFrames);
     case vanishing: vanish(game); return schedule(run, firstShower, 26);
