@@ -224,6 +224,33 @@ TEST_F(Director, BossesComeOnTimeAndFreeTheCannonsWithTheirFirstAttack) {
     }
 }
 
+TEST_F(Director, TheNextStagesBannerWaitsForABeatenBossToHaveSpoken) {
+    const std::tuple<Act, int> cases[] = {
+        {Act::starterAct, 8}, {Act::normalAct, 8}, {Act::normalAct, 13}, {Act::advancedAct, 18}};
+    for (const auto& [act, stage] : cases) {
+        enterStage(stage, act);
+        waitUntil([&] { return !run().blockShoot; });
+        const EnemyPtr boss = game().eventArr.boss;
+        killTarget(game(), *boss);
+        waitUntil([&] { return run().eventCount == stage + 1; });
+
+        const auto banner = [&] {
+            const auto& clips = game().overlayLayer.children();
+            const auto found =
+                std::ranges::find_if(clips, [](const ClipPtr& clip) { return clip->is("stage_num"); });
+            return found == clips.end() ? nullptr : *found;
+        };
+        ASSERT_NE(banner(), nullptr) << stage;
+        const int frames = waitUntil(
+            [&] {
+                EXPECT_FALSE(banner()->opacity() > 0 && boss->sayMC && boss->sayMC->onDisplay()) << stage;
+                return banner()->opacity() > 0;
+            },
+            120);
+        EXPECT_EQ(frames > 1, act != Act::starterAct) << stage;
+    }
+}
+
 TEST_F(Director, ATalkComesBeforeTheWarpAndOnlyOnceALaunch) {
     enterStage(10, Act::normalAct);
     EXPECT_EQ(liveButtons("skipLore").size(), 1);

@@ -42,13 +42,26 @@ bool startInterlude(Game& game, int stage) {
     return true;
 }
 
+/// Frames until a beaten boss has said its last words, whose bubble lies where the banner goes.
+int bossTalkLeft(const Game& game) {
+    const EnemyPtr& boss = game.eventArr.boss;
+    if (!boss || !boss->say) return 0;
+    int left = boss->say->count;
+    for (const TalkLine& line : boss->say->lines) left += line.frames;
+    return left;
+}
+
 void showBanner(Game& game, const StageKind& kind) {
     const ClipPtr banner = addClip(game, game.overlayLayer, "stage_num", {0, screenCentre.y}, 0.8);
     banner->child("timeline")->textField()->setText("Timeline " + std::to_string(game.run.eventCount));
     banner->x = -180 + 1.15 * banner->width();
     banner->alpha = 0;
     if (kind.badge) addFrame(game, *banner, "stage_num_extend", static_cast<int>(*kind.badge), {10, 0});
-    animate(game, banner, ani::EventBanner{});
+    const AnimationPtr entrance = animate(game, banner, ani::EventBanner{});
+    if (const int wait = bossTalkLeft(game); wait > 0) {
+        banner->visible = false;
+        entrance->delayAni = wait;
+    }
     game.audio.play("newWave");
 }
 
