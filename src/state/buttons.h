@@ -71,7 +71,7 @@ using Kind =
 struct TapButton {
     ClipPtr clip;
     but::Kind but;
-    std::optional<int> disable; ///< Frames for which taps pass it by, except on the menu.
+    std::optional<int> disable; ///< Frames for which taps pass it by, except a guide page on the menu.
     std::optional<int> pressed; ///< Frames for which a release on it acts.
 
     template <typename Kind>

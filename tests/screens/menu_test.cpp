@@ -2,6 +2,7 @@
 #include "screens/taps.h"
 
 #include "screens/menu/crew_training.h"
+#include "screens/menu/window.h"
 #include "screens/screens.h"
 #include "screens/taps.h"
 #include "support/game_fixture.h"
@@ -340,6 +341,36 @@ TEST_F(MenuTest, DoubleTapsDuringAFadeActOnce) {
     EXPECT_EQ(std::ranges::count_if(game().effectArr,
                                     [](const EffectPtr& effect) { return effect->changeStage.has_value(); }),
               1);
+}
+
+TEST_F(MenuTest, TheSecondTapOfADoubleTapDoesNotTakeWhatTheFirstBroughtUp) {
+    SaveProfile player = veteran(100);
+    player.difMax = 3; // The last act's card comes up under the mode.
+    const auto isFlyBy = [](const EffectPtr& effect) { return effect->changeStage.has_value(); };
+
+    for (const int gap : {0, 1, 5}) {
+        openHub(player);
+        const Point mode = pointOn(*liveButtons("mode").at(0));
+        tap(mode);
+        wait(gap);
+        tap(mode);
+        wait(freshButtonHold);
+        EXPECT_EQ(std::ranges::count_if(game().effectArr, isFlyBy), 0) << gap;
+        press("start", 3);
+        EXPECT_EQ(std::ranges::count_if(game().effectArr, isFlyBy), 1) << gap;
+
+        openHub(player);
+        pressAndWait("crew");
+        const Point recruit = pointOn(*liveButtons("recruit").at(1));
+        tap(recruit);
+        wait(gap);
+        tap(recruit);
+        wait(freshButtonHold);
+        EXPECT_EQ(stored().crewRank, 1) << gap;
+        EXPECT_EQ(stored().starium, 97) << gap;
+        tap(recruit);
+        EXPECT_EQ(stored().crewRank, 2) << gap;
+    }
 }
 
 TEST_F(MenuTest, BackLeadsToTheHubFromTheWindowsAndTheActPanel) {

@@ -5,6 +5,7 @@
 #include "drawing/label.h"
 #include "drawing/panels.h"
 #include "screens/menu/fly_by.h"
+#include "screens/menu/window.h"
 #include "screens/widgets.h"
 #include "state/sound.h"
 
@@ -90,6 +91,8 @@ void createActPanel(Game& game) {
 
 void openActPanel(Game& game) {
     togglePanel(game, game.menu->actPanel, true);
+    // The cards come up where the mode was tapped.
+    holdFreshButtons<but::Start>(game);
     markNewAct(game);
     if (const std::optional<int> tip = game.gameCache.tips) game.display.expect("stage_guideTips", *tip);
 }

@@ -9,6 +9,7 @@
 #include "screens/menu/hub.h"
 #include "screens/menu/menu.h"
 #include "screens/menu/tech_window.h"
+#include "screens/menu/window.h"
 #include "screens/screens.h"
 #include "state/flow.h"
 
@@ -96,6 +97,7 @@ void recruit(Game& game, const StatBlock& points, Pointer pointer) {
     if (!trainCrew(game.gameCache, points)) return;
     drawCandidates(game);
     commitProfile(game);
+    holdFreshButtons<but::Recruit>(game);
 
     game.audio.play("Basic_Crew_Up");
     Clip& lit = pointer == Pointer::mouse ? *game.menu->crewWindow.sheet : game.hudLayer;
@@ -106,6 +108,8 @@ void recruit(Game& game, const StatBlock& points, Pointer pointer) {
 } // namespace
 
 bool actsOnMenu(const Game& game, const TapButton& button) {
+    // A guide page turns at any tap once it shows; other buttons may be held back while they are new.
+    if (button.disable && !button.is<but::GuidePage>()) return false;
     const Clip& modePanel = *game.menu->modePanel->clip;
     return !button.is<but::Mode>() ||
            (modePanel.currentFrame() == modePanelFrame::resting && !modePanel.playing());
