@@ -128,6 +128,22 @@ TEST_F(PauseTest, QuitCanBeCalledOffAndPaysOnce) {
     EXPECT_EQ(game().gameStage, GameStage::menu);
 }
 
+TEST_F(PauseTest, ADoubleTapOnQuitOnlyAsks) {
+    pressKeyOnce(Key::menu);
+    const ClipPtr quit = liveButtons("quit").at(0)->clip;
+    Point lowest = pointOn(*liveButtons("quit").at(0));
+    while (quit->hitsPoint(lowest + Point{0, 1})) lowest.y += 1;
+
+    for (const int gap : {2, 10}) {
+        tap(lowest);
+        wait(gap);
+        tap(lowest);
+        wait(20);
+        EXPECT_EQ(game().gameStage, GameStage::battle) << gap;
+        EXPECT_TRUE(inPauseMenu()) << gap;
+    }
+}
+
 TEST_F(PauseTest, QuitAfterTheRunHasEndedOnlyClosesTheMenu) {
     for (const bool dying : {true, false}) {
         storage.stored.clear();

@@ -19,7 +19,8 @@ constexpr Point volumeAt{130, -210};
 constexpr Point resumeAt{0, -88};
 constexpr Point techHeadingAt{0, -42};
 constexpr std::array<Point, techTierCount> techSlotsAt{{{-35, 12}, {35, 12}, {-35, 76}, {35, 76}}};
-constexpr Point quitAt{0, 140};
+// Wholly above the quit confirmation's answer band, so that a double tap on Quit cannot answer it.
+constexpr Point quitAt{0, 134};
 constexpr Point statRowAt{0, 210};
 
 constexpr double buttonScale = 0.85;
