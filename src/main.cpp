@@ -46,8 +46,11 @@ void runUntilClosed(Game& game, HouseAds& ads, Window& window, Renderer& rendere
             if (!ads.swallows(event)) handleInput(game, event);
         }
         runFrame(game);
-        renderer.draw({&game.display, &ads.display()}, window.viewport());
-        window.present();
+        // The game goes on behind a minimised window, but drawing it would only burn the player's battery.
+        if (window.visible()) {
+            renderer.draw({&game.display, &ads.display()}, window.viewport());
+            window.present();
+        }
         renderer.tidy();
         std::this_thread::sleep_until(pacer.nextDue(std::chrono::steady_clock::now()));
     }

@@ -126,6 +126,10 @@ Rect Window::viewport() const {
     return fit(width, height);
 }
 
+bool Window::visible() const {
+    return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 void Window::makeCurrent() {
     SDL_GL_MakeCurrent(window_.get(), context_.get());
 }

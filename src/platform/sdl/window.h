@@ -24,6 +24,8 @@ public:
     /// The same in the pixels that are drawn, of which a high-DPI display has more.
     Rect viewport() const;
     Point size() const;
+    /// Not minimised or hidden, so that what is drawn can be seen.
+    bool visible() const;
 
     void makeCurrent();
     void present();
