@@ -1,8 +1,13 @@
 #include "platform/file_storage.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/json_file.h"
@@ -12,17 +17,32 @@ namespace vw {
 namespace {
 
 namespace fs = std::filesystem;
+using nlohmann::json;
 
-fs::path withSuffix(fs::path file, const std::string& suffix) {
+/// A temporary file is NAME.new- and six random characters.
+constexpr std::string_view temporaryMark = ".new-";
+constexpr std::string_view randomPart = "XXXXXX";
+
+fs::path withSuffix(fs::path file, std::string_view suffix) {
     return file += suffix;
+}
+
+[[noreturn]] void fail(int error = errno) {
+    throw std::system_error(error, std::generic_category());
+}
+
+/// Some file systems cannot sync a folder, and say so with EINVAL.
+void syncHandle(int handle) {
+    if (::fsync(handle) != 0 && errno != EINVAL) fail();
 }
 
 /// An open file or folder. Every failure throws `std::system_error`.
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : handle_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+    explicit Descriptor(int handle) : handle_(handle) {
         if (handle_ < 0) fail();
     }
+    Descriptor(const fs::path& path, int flags) : Descriptor(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
     ~Descriptor() { ::close(handle_); }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -35,80 +55,210 @@ public:
         }
     }
 
-    /// Some file systems cannot sync a folder, and say so with EINVAL.
-    void sync() const {
-        if (::fsync(handle_) != 0 && errno != EINVAL) fail();
+    void sync() const { syncHandle(handle_); }
+
+private:
+    int handle_;
+};
+
+/// A new file beside another, under a name that no entry held, so that no link there is ever written through.
+/// It is removed unless it takes the other's place.
+class Temporary {
+public:
+    explicit Temporary(const fs::path& file)
+        : name_(file.string() + std::string(temporaryMark) + std::string(randomPart)),
+          output_(::mkostemp(name_.data(), O_CLOEXEC)) {}
+    ~Temporary() {
+        if (!placed_) ::unlink(name_.c_str());
+    }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+
+    void replace(const fs::path& file, std::string_view text) {
+        output_.write(text);
+        output_.sync();
+        if (::rename(name_.c_str(), file.c_str()) != 0) fail();
+        placed_ = true;
     }
 
 private:
-    [[noreturn]] static void fail() { throw std::system_error(errno, std::generic_category()); }
-
-    int handle_;
+    std::string name_;
+    Descriptor output_;
+    bool placed_ = false;
 };
 
 /// At every moment the file holds either all of its old text or all of the new.
 void replaceFile(const fs::path& file, std::string_view text) {
-    const fs::path temporary = withSuffix(file, ".new");
-    const Descriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    output.write(text);
-    output.sync();
-    fs::rename(temporary, file);
+    Temporary(file).replace(file, text);
+}
+
+/// Writes a file that did not exist; false if an entry holds the name. A failure leaves nothing.
+bool writeNewFile(const fs::path& file, std::string_view text) {
+    const int handle = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (handle < 0 && errno == EEXIST) return false;
+    const Descriptor output(handle);
+    try {
+        output.write(text);
+        output.sync();
+    } catch (const std::system_error&) {
+        ::unlink(file.c_str());
+        throw;
+    }
+    return true;
+}
+
+/// Puts the damaged entry, or its text, under the free name `spare`; false if an entry took that name
+/// meanwhile.
+bool placeAt(const fs::path& entry, const std::optional<std::string>& text, const fs::path& spare) {
+    // A second name for the entry itself needs no room on a full disk, and keeps a link rather than its
+    // target.
+    if (::linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, spare.c_str(), 0) == 0) return true;
+    if (errno == EEXIST) return false;
+    if (text) return writeNewFile(spare, *text);
+    // A folder, or an entry on a file system without hard links, moves aside whole.
+    if (::renameat2(AT_FDCWD, entry.c_str(), AT_FDCWD, spare.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return false;
+    fail();
+}
+
+std::string faultIn(const FileText& found) {
+    return found.text ? "it cannot be read as one JSON object" : found.fault;
+}
+
+std::optional<json> objectIn(const FileText& found) {
+    return found.text ? parseJsonObject(*found.text) : std::nullopt;
 }
 
 } // namespace
 
-nlohmann::json FileStorage::load() {
+FileStorage::FileStorage(fs::path file, std::chrono::milliseconds patience)
+    : file_(std::move(file)), folder_(fs::absolute(file_).parent_path()) {
     std::error_code error;
-    if (!fs::exists(file_, error)) return nlohmann::json::object();
-    if (auto object = readJsonObject(file_)) return *object;
-
-    keepDamagedCopy("it cannot be read as one JSON object");
-    const auto lastGood = readJsonObject(withSuffix(file_, ".good"));
-    if (!lastGood) return nlohmann::json::object();
-    report("using the last good copy of " + file_.string());
-    store(*lastGood);
-    return *lastGood;
+    fs::create_directories(folder_, error);
+    folderHandle_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderHandle_ < 0) {
+        report("cannot lock " + folder_.string() + ": " + std::strerror(errno));
+        return;
+    }
+    lock(patience);
+    if (locked_) removeLeftTemporaries();
 }
 
-void FileStorage::store(const nlohmann::json& object) {
-    std::string text = object.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+FileStorage::~FileStorage() {
+    if (folderHandle_ >= 0) ::close(folderHandle_);
+}
+
+void FileStorage::lock(std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (::flock(folderHandle_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        // A file system without locks still keeps the profile, only not from a second launch.
+        if (errno != EWOULDBLOCK)
+            return report("cannot lock " + folder_.string() + ": " + std::strerror(errno));
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::close(folderHandle_);
+            throw ProfileInUse("Voidwake is already running on the profile in " + folder_.string());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    locked_ = true;
+}
+
+/// What a store that was killed left behind. Only the holder of the lock may do this, since no store of its
+/// own has begun yet.
+void FileStorage::removeLeftTemporaries() const {
+    const std::string name = file_.filename().string();
+    const std::string marks[] = {name + std::string(temporaryMark),
+                                 name + ".good" + std::string(temporaryMark)};
+    std::error_code error;
+    for (fs::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string found = entry->path().filename().string();
+        for (const std::string& mark : marks) {
+            if (found.size() == mark.size() + randomPart.size() && found.starts_with(mark)) {
+                ::unlink(entry->path().c_str());
+            }
+        }
+    }
+}
+
+json FileStorage::load() {
+    loaded_.reset();
+    const FileText found = readFileText(file_);
+    if (auto object = objectIn(found)) {
+        loaded_ = Found{file_, found.text};
+        return *object;
+    }
+    const fs::path good = withSuffix(file_, ".good");
+    const FileText lastGood = readFileText(good);
+    const auto goodObject = objectIn(lastGood);
+    // Each damaged entry is set aside before anything is stored over it.
+    if (!found.missing) keep({file_, found.text}, faultIn(found));
+    if (!goodObject && !lastGood.missing) keep({good, lastGood.text}, faultIn(lastGood));
+    if (found.missing || !goodObject) return json::object();
+
+    report("using the last good copy of " + file_.string());
+    store(*goodObject);
+    loaded_ = Found{good, lastGood.text};
+    return *goodObject;
+}
+
+void FileStorage::store(const json& object) {
+    std::string text = object.dump(1, ' ', false, json::error_handler_t::replace) + '\n';
     if (text == lastStored_) return;
+    for (const Found& damaged : std::exchange(unkept_, {})) setAside(damaged);
     try {
-        const fs::path folder = fs::absolute(file_).parent_path();
-        fs::create_directories(folder);
-        if (mustSetAside_) setAside();
+        fs::create_directories(folder_);
         lastStored_.clear();
         replaceFile(file_, text);
         replaceFile(withSuffix(file_, ".good"), text);
-        Descriptor(folder, O_RDONLY | O_DIRECTORY).sync();
+        syncFolder();
         lastStored_ = std::move(text);
+        loaded_.reset();
     } catch (const std::system_error& failure) {
         report("cannot store " + file_.string() + ": " + failure.code().message());
     }
 }
 
 void FileStorage::keepDamagedCopy(std::string_view reason) {
+    if (const std::optional<Found> damaged = std::exchange(loaded_, std::nullopt))
+        return keep(*damaged, reason);
     report(file_.string() + " is damaged: " + std::string(reason));
     lastStored_.clear();
-    mustSetAside_ = true;
+}
+
+void FileStorage::keep(const Found& damaged, std::string_view reason) {
+    report(damaged.entry.string() + " is damaged: " + std::string(reason));
+    lastStored_.clear();
+    if (!setAside(damaged)) unkept_.push_back(damaged);
+}
+
+bool FileStorage::setAside(const Found& damaged) {
     try {
-        setAside();
+        const fs::path spare = giveSpareName(damaged);
+        report("it is kept as " + spare.string());
+        return true;
     } catch (const std::system_error& failure) {
-        report("cannot keep a copy of it: " + failure.code().message());
+        report("cannot keep a copy of " + damaged.entry.string() + ": " + failure.code().message());
+        return false;
     }
 }
 
-void FileStorage::setAside() {
-    if (fs::exists(file_)) {
-        fs::path copy;
-        for (int number = 1; copy.empty() || fs::exists(copy); ++number) {
-            copy = withSuffix(file_, ".damaged-" + std::to_string(number));
+fs::path FileStorage::giveSpareName(const Found& damaged) const {
+    for (int number = 1; number <= 10'000; ++number) {
+        const fs::path spare = withSuffix(file_, ".damaged-" + std::to_string(number));
+        struct stat entry {};
+        if (::lstat(spare.c_str(), &entry) == 0 || errno != ENOENT) continue;
+        if (placeAt(damaged.entry, damaged.text, spare)) {
+            syncFolder();
+            return spare;
         }
-        fs::copy_file(file_, copy);
-        Descriptor(copy, O_RDONLY).sync();
-        report("it is kept as " + copy.string());
     }
-    mustSetAside_ = false;
+    fail(EEXIST);
+}
+
+void FileStorage::syncFolder() const {
+    if (folderHandle_ >= 0) return syncHandle(folderHandle_);
+    Descriptor(folder_, O_RDONLY | O_DIRECTORY).sync();
 }
 
 } // namespace vw

@@ -1,30 +1,65 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/storage.h"
 
 namespace vw {
 
+/// Another launch holds the folder of the profile.
+class ProfileInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// Storage in one file that is only ever replaced whole, so that a crash or a full disk loses nothing.
-/// Beside NAME lie NAME.good, the last good copy, and NAME.damaged-1 and so on, the files that were set
-/// aside. Deleting NAME starts afresh.
+/// Beside NAME lie NAME.good, the last good copy, and NAME.damaged-1 and so on, the damaged entries that were
+/// set aside. Deleting NAME starts afresh. Nothing is ever written through a link, nor anywhere outside the
+/// folder.
+///
+/// The object locks the folder for as long as it lives, so that two launches never share a profile.
 class FileStorage final : public Storage {
 public:
-    explicit FileStorage(std::filesystem::path file) : file_(std::move(file)) {}
+    /// Throws `ProfileInUse` if another launch still holds the folder after `patience`, which lets a launch
+    /// that is closing finish.
+    explicit FileStorage(std::filesystem::path file,
+                         std::chrono::milliseconds patience = std::chrono::seconds(2));
+    ~FileStorage() override;
+    FileStorage(const FileStorage&) = delete;
+    FileStorage& operator=(const FileStorage&) = delete;
 
     nlohmann::json load() override;
     void store(const nlohmann::json& object) override;
     void keepDamagedCopy(std::string_view reason) override;
 
 private:
-    void setAside();
+    /// An entry as `load` found it: its text, where it could be read.
+    struct Found {
+        std::filesystem::path entry;
+        std::optional<std::string> text;
+    };
+
+    void lock(std::chrono::milliseconds patience);
+    void removeLeftTemporaries() const;
+    void keep(const Found& damaged, std::string_view reason);
+    bool setAside(const Found& damaged);
+    std::filesystem::path giveSpareName(const Found& damaged) const;
+    void syncFolder() const;
 
     std::filesystem::path file_;
+    std::filesystem::path folder_;
+    int folderHandle_ = -1; ///< Open, and locked where the file system allows, for the object's life.
+    bool locked_ = false;
     std::string lastStored_;
-    /// The file is damaged and no copy of it is safe yet, so it may not be replaced.
-    bool mustSetAside_ = false;
+    /// What the last `load` returned came from here.
+    std::optional<Found> loaded_;
+    /// Damaged entries whose setting aside failed; the next store tries once more, and never waits for them.
+    std::vector<Found> unkept_;
 };
 
 } // namespace vw

@@ -1,7 +1,9 @@
 #include <csignal>
+#include <functional>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,17 +15,61 @@
 namespace vw {
 namespace {
 
+namespace fs = std::filesystem;
 using nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The names in a folder, in order.
+std::vector<std::string> namesIn(const ScratchFolder& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+        names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+/// Runs `scenario` in a child process that can write no file larger than 500 bytes, as on a full disk, and
+/// returns what it said on stderr.
+std::string onFullDisk(const std::function<void()>& scenario) {
+    int errors[2];
+    if (pipe(errors) != 0) throw std::runtime_error("no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(errors[1], STDERR_FILENO);
+        const rlimit limit{500, 500};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+        scenario();
+        _exit(0);
+    }
+    close(errors[1]);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t count; (count = read(errors[0], buffer, sizeof buffer)) > 0;) said.append(buffer, count);
+    close(errors[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+    return said;
+}
+
+std::size_t countOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
 
 struct StorageTest : testing::Test {
     ScratchFolder folder;
+    const json profile{{"starium", 7}};
 
     FileStorage open() const { return FileStorage(folder / "cache.json"); }
 };
 
 TEST_F(StorageTest, ADamagedFileIsSetAsideAndTheLastStoreComesBack) {
     EXPECT_EQ(open().load(), json::object());
-    const json profile{{"starium", 7}};
     open().store(profile);
 
     const std::string nested = "{\"a\":" + std::string(50'000, '[') + std::string(50'000, ']') + "}";
@@ -49,19 +95,20 @@ TEST_F(StorageTest, AFullDiskLeavesTheOldFileWhole) {
     };
     EXPECT_EXIT(storeOnFullDisk(), testing::ExitedWithCode(0), "cannot store");
     EXPECT_EQ(readJsonObject(folder / "cache.json"), (json{{"starium", 7}}));
+    EXPECT_THAT(namesIn(folder), ElementsAre("cache.json", "cache.json.good")) << "a temporary file was left";
 }
 
 TEST_F(StorageTest, AStoreKilledAtAnyPointLeavesAWholeProfile) {
-    const auto profile = [](int count) {
+    const auto counted = [](int count) {
         return json{{"count", count}, {"padding", std::string(20'000, 'x')}};
     };
-    open().store(profile(0));
+    open().store(counted(0));
     int reached = 0;
     for (useconds_t round = 0; round < 200; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
-            for (int count = reached + 1;; ++count) open().store(profile(count));
+            for (int count = reached + 1;; ++count) open().store(counted(count));
         }
         usleep(round * 25);
         kill(writer, SIGKILL);
@@ -72,6 +119,149 @@ TEST_F(StorageTest, AStoreKilledAtAnyPointLeavesAWholeProfile) {
         ASSERT_GE(found->at("count"), reached);
         reached = found->at("count");
     }
+    // What the killed stores left behind is cleared by the next launch.
+    open();
+    EXPECT_THAT(namesIn(folder), ElementsAre("cache.json", "cache.json.good"));
+}
+
+TEST_F(StorageTest, NothingIsWrittenThroughALinkAtATemporaryName) {
+    const ScratchFolder outside;
+    outside.write("precious", "not a profile");
+    for (const char* name : {"cache.json.new", "cache.json.good.new"}) {
+        fs::create_symlink(outside / "precious", folder / name);
+    }
+    open().store(profile);
+    EXPECT_EQ(outside.read("precious"), "not a profile");
+    for (const char* name : {"cache.json", "cache.json.good"}) {
+        EXPECT_EQ(fs::symlink_status(folder / name).type(), fs::file_type::regular) << name;
+        EXPECT_EQ(readJsonObject(folder / name), profile) << name;
+    }
+}
+
+TEST_F(StorageTest, AnEntryThatIsNoReadableFileIsSetAsideAndTheLastGoodCopyServes) {
+    struct Odd {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const std::vector<Odd> odds{
+        {"a dangling link", [](const fs::path& at) { fs::create_symlink("nowhere", at); },
+         "a link to nothing"},
+        {"a looping link", [](const fs::path& at) { fs::create_symlink(at.filename(), at); },
+         "levels of symbolic"},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }, "it is a folder"},
+        {"a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }, "no regular file"},
+        {"a link to a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+         "no regular file"},
+        {"a file too large",
+         [](const fs::path& at) {
+             std::ofstream{at}.put('{');
+             fs::resize_file(at, 65 << 20);
+         },
+         "larger than 64 MiB"},
+    };
+    for (const Odd& odd : odds) {
+        SCOPED_TRACE(odd.what);
+        const ScratchFolder home;
+        FileStorage(home / "cache.json").store(profile);
+        fs::remove(home / "cache.json");
+        odd.make(home / "cache.json");
+        const fs::file_status made = fs::symlink_status(home / "cache.json");
+
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(FileStorage(home / "cache.json").load(), profile);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, HasSubstr("cache.json is damaged: "));
+        EXPECT_THAT(said, HasSubstr(odd.reason));
+        EXPECT_THAT(said, HasSubstr("kept as "));
+        EXPECT_THAT(said, HasSubstr("using the last good copy"));
+        EXPECT_EQ(fs::symlink_status(home / "cache.json.damaged-1").type(), made.type());
+        EXPECT_EQ(fs::symlink_status(home / "cache.json").type(), fs::file_type::regular);
+        EXPECT_EQ(readJsonObject(home / "cache.json"), profile);
+    }
+}
+
+TEST_F(StorageTest, BothDamagedCopiesAreSetAsideBeforeAnythingIsStoredOverThem) {
+    folder.write("cache.json", "{\"starium\": 1");
+    folder.write("cache.json.good", "[1]");
+    FileStorage storage = open();
+    EXPECT_EQ(storage.load(), json::object());
+    storage.store(profile);
+    EXPECT_EQ(folder.read("cache.json.damaged-1"), "{\"starium\": 1");
+    EXPECT_EQ(folder.read("cache.json.damaged-2"), "[1]");
+    EXPECT_EQ(readJsonObject(folder / "cache.json.good"), profile);
+}
+
+TEST_F(StorageTest, ADamagedFileIsSetAsideUnderANameThatNoEntryHolds) {
+    fs::create_symlink(folder / "nowhere", folder / "cache.json.damaged-1");
+    fs::create_directory(folder / "cache.json.damaged-2");
+    folder.write("cache.json.damaged-3", "older");
+    folder.write("cache.json", "{");
+    FileStorage storage = open();
+    EXPECT_EQ(storage.load(), json::object());
+    storage.store(profile);
+    EXPECT_EQ(readJsonObject(folder / "cache.json"), profile);
+    EXPECT_EQ(folder.read("cache.json.damaged-4"), "{");
+    EXPECT_EQ(folder.read("cache.json.damaged-3"), "older");
+    EXPECT_FALSE(fs::exists(folder / "nowhere"));
+}
+
+TEST_F(StorageTest, ADamagedFileOnAFullDiskIsSetAsideOnceAndWhole) {
+    open().store(profile);
+    const std::string damage = "{\"starium\": " + std::string(2000, '7');
+    folder.write("cache.json", damage);
+    onFullDisk([this] {
+        FileStorage storage = open();
+        storage.load();
+        for (int count = 0; count < 5; ++count) storage.store({{"padding", std::string(1000, 'x')}});
+    });
+    EXPECT_THAT(namesIn(folder), ElementsAre("cache.json", "cache.json.damaged-1", "cache.json.good"));
+    EXPECT_EQ(folder.read("cache.json.damaged-1"), damage);
+}
+
+TEST_F(StorageTest, ASetAsideThatFailsLeavesNothingIsTriedOnceMoreAndNeverStopsAStore) {
+    folder.write("cache.json", json{{"padding", std::string(1000, 'x')}}.dump());
+    const std::string said = onFullDisk([this] {
+        FileStorage storage = open();
+        storage.load();
+        // Gone, so only the text that was read is left to copy, and the full disk has no room for it.
+        fs::remove(folder / "cache.json");
+        storage.keepDamagedCopy("it has bad values");
+        for (int count = 0; count < 3; ++count) storage.store({{"padding", std::string(1000, 'y')}});
+        storage.store(profile);
+    });
+    EXPECT_EQ(countOf(said, "cannot keep a copy"), 2) << said;
+    EXPECT_THAT(namesIn(folder), ElementsAre("cache.json", "cache.json.good"));
+    EXPECT_EQ(readJsonObject(folder / "cache.json"), profile);
+}
+
+TEST_F(StorageTest, ASecondLaunchOnTheProfileIsRefusedUntilTheFirstEnds) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        const FileStorage storage = open();
+        _exit(write(ready[1], "!", 1) == 1 ? pause() : 1);
+    }
+    close(ready[1]);
+    char mark = 0;
+    const bool locked = read(ready[0], &mark, 1) == 1;
+    close(ready[0]);
+    if (locked) {
+        try {
+            FileStorage(folder / "other.json", std::chrono::milliseconds(0));
+            ADD_FAILURE() << "a second launch shared the folder";
+        } catch (const ProfileInUse& refusal) {
+            EXPECT_THAT(refusal.what(), HasSubstr("already running"));
+        }
+    }
+    // A launch that is killed leaves no lock behind.
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    ASSERT_TRUE(locked);
+    open().store(profile);
+    EXPECT_EQ(readJsonObject(folder / "cache.json"), profile);
 }
 
 TEST_F(StorageTest, SettingsAreTakenWholeOrNotAtAll) {
