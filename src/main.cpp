@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <memory>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -11,6 +13,7 @@
 #include "core/house_campaign.h"
 #include "platform/file_storage.h"
 #include "platform/frame_pacer.h"
+#include "platform/memory_storage.h"
 #include "platform/report.h"
 #include "platform/sdl/audio_device.h"
 #include "platform/sdl/event_reader.h"
@@ -56,7 +59,18 @@ void runUntilClosed(Game& game, HouseAds& ads, Window& window, Renderer& rendere
     }
 }
 
+/// The profile in its folder, locked for the whole launch; without a folder, one that lasts as long as the
+/// launch.
+std::unique_ptr<Storage> openStorage(const std::optional<std::filesystem::path>& home) {
+    if (!home) return std::make_unique<MemoryStorage>();
+    return std::make_unique<FileStorage>(*home / "cache.json");
+}
+
 void play(Window::Mode mode) {
+    // First of all, so that a second launch on the profile goes before it opens a window.
+    const std::optional<std::filesystem::path> home = userFolder();
+    const std::unique_ptr<Storage> storage = openStorage(home);
+
     const std::filesystem::path data = dataFolder();
     auto libraryLoading = std::async(std::launch::async, loadLibrary, data / "pictures");
     Window window("Voidwake", mode);
@@ -64,12 +78,11 @@ void play(Window::Mode mode) {
     Renderer renderer(library);
     AudioDevice sound(data / "sounds");
 
-    const std::filesystem::path home = userFolder();
-    FileStorage storage(home / "cache.json");
     HouseAds ads(library, houseCampaign);
     SystemBrowser browser;
-    Game game{Services{library, sound.audio(), storage, ads, browser, loadSettings(home / "settings.json")},
-              buildSwitches, std::random_device{}()};
+    const Settings settings = home ? loadSettings(*home / "settings.json") : Settings{};
+    Game game{Services{library, sound.audio(), *storage, ads, browser, settings}, buildSwitches,
+              std::random_device{}()};
 
     startUp(game);
     returnFreedMemory();

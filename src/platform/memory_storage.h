@@ -6,7 +6,8 @@
 
 namespace vw {
 
-/// Storage that lasts as long as the object, for tests and tools.
+/// Storage that lasts as long as the object: for tests and tools, and for a launch with no folder to keep the
+/// profile in.
 class MemoryStorage final : public Storage {
 public:
     nlohmann::json stored = nlohmann::json::object();

@@ -17,11 +17,11 @@ using SdlText = std::unique_ptr<char, decltype(&SDL_free)>;
 
 } // namespace
 
-std::filesystem::path userFolder() {
+std::optional<std::filesystem::path> userFolder() {
     const SdlText folder(SDL_GetPrefPath(nullptr, "voidwake"), SDL_free);
     if (folder) return folder.get();
-    report(std::string("keeping the profile in the working folder: ") + SDL_GetError());
-    return ".";
+    report(std::string("progress will not be kept, for there is no folder for it: ") + SDL_GetError());
+    return std::nullopt;
 }
 
 std::filesystem::path dataFolder() {
