@@ -5,6 +5,7 @@
 #include "combat/ship/cannons.h"
 #include "screens/battle/pause.h"
 #include "screens/menu/menu.h"
+#include "screens/steering.h"
 #include "state/flow.h"
 
 namespace vw {
@@ -27,7 +28,7 @@ Point keyOffset(const std::vector<Key>& held) {
 void aimByKeys(Game& game) {
     PlayerShip& ship = *game.ship;
     if (ship.heldKeys.empty() || !steeringAllowed(game)) return;
-    ship.clickLoc = keptOnScreen(ship.clip->position() + keyOffset(ship.heldKeys));
+    ship.clickLoc = withinFingerReach(ship.clip->position() + keyOffset(ship.heldKeys));
 }
 
 void releaseSteeringKey(Game& game, Key key) {

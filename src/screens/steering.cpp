@@ -120,6 +120,11 @@ void useItemSlot(Game& game, const but::Item& item) {
     updateEffectBar(game);
 }
 
+Point withinFingerReach(Point aim) {
+    // A finger at the bottom edge still holds the ship above it, clear of the bottom bar.
+    return {std::clamp(aim.x, 0.0, screenWidth), std::clamp(aim.y, 0.0, screenHeight + fingerOffset.y)};
+}
+
 void holdSteering(Game& game) {
     game.ship->disableMovement = 3;
 }

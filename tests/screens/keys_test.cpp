@@ -42,12 +42,20 @@ TEST_F(KeysTest, ShipFollowsTheKeysThatAreHeld) {
     EXPECT_EQ(travelIn(10), Point{});
 }
 
-TEST_F(KeysTest, KeysCannotFlyTheShipOffTheScreen) {
+TEST_F(KeysTest, KeysTakeTheShipNoFurtherThanAFingerCould) {
+    touch(TouchPhase::begin, 1, {160, 300});
+    touch(TouchPhase::move, 1, {screenWidth, screenHeight});
+    wait(300);
+    const Point lowestByFinger = ship().clip->position();
+    touch(TouchPhase::end, 1, lowestByFinger);
+
     hold(Key::w, 300);
     EXPECT_NEAR(ship().clip->y, 0, 2);
     up(Key::w);
     hold(Key::s, 300);
-    EXPECT_NEAR(ship().clip->y, screenHeight, 2);
+    hold(Key::d, 100);
+    EXPECT_NEAR(ship().clip->x, lowestByFinger.x, 1);
+    EXPECT_NEAR(ship().clip->y, lowestByFinger.y, 1) << "the bottom bar would hide it";
 }
 
 TEST_F(KeysTest, SpaceFiresOnlyWhileItIsDown) {
