@@ -109,6 +109,20 @@ TEST_F(Bosses, AStormerRammedToDeathTakesItsOrbWithIt) {
     EXPECT_FALSE(game().run.blockShoot);
 }
 
+TEST_F(Bosses, AStormerBeatenInItsOpenWindowLeavesTheBrokenMirrorToLiveOutItsTime) {
+    const EnemyPtr stormer = bringInStormer();
+    handlerPasses(858);
+    ASSERT_EQ(enemies(EnemyId::mirrorWeak), 1);
+    enemyPasses(100);
+    killTarget(game(), *stormer);
+    EXPECT_FALSE(game().eventArr.stormerOrb);
+
+    enemyPasses(314);
+    EXPECT_EQ(enemies(EnemyId::mirrorWeak), 1);
+    enemyPasses(1);
+    EXPECT_EQ(enemies(EnemyId::mirrorWeak), 0) << "415 frames from the burst";
+}
+
 TEST_F(Bosses, TheAncientCyclesThroughItsAttacks) {
     bringIn(EnemyId::ancient, Ancient{.Timeline = -300});
     const auto meteors = [&] { return shots(MissileId::ancientMeteor); };

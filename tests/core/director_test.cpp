@@ -162,11 +162,18 @@ TEST_F(Director, TheOrbAndTheMirrorGoWithTheStormerWheneverThatIsBeaten) {
     for (const int frames : {200, 400, 1250}) {
         enterStage(13, Act::normalAct);
         wait(frames);
-        killTarget(game(), *game().eventArr.boss);
+        const EnemyPtr stormer = game().eventArr.boss;
+        const bool open = !stormer->immune;
+        killTarget(game(), *stormer);
         wait(140);
         const auto isOrb = [](const ClipPtr& clip) { return clip->visible && clip->is("base_missile_25"); };
         EXPECT_TRUE(std::ranges::none_of(game().missileLayer.children(), isOrb)) << frames;
-        EXPECT_LE(game().enemyArr.size(), 1) << frames;
+        EXPECT_EQ(enemies(EnemyId::mirror), 0) << frames;
+        EXPECT_EQ(enemies(EnemyId::mirrorWeak), open ? 1 : 0) << frames;
+        EXPECT_LE(game().enemyArr.size(), open ? 2 : 1) << frames;
+
+        // It lives out its time, into the next stage if need be.
+        EXPECT_LT(waitUntil([&] { return enemies(EnemyId::mirrorWeak) == 0; }, 415 - 140), 415 - 140);
     }
 }
 

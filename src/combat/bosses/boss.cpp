@@ -49,14 +49,6 @@ void withdraw(Game& game, EnemyUnit& unit) {
     }
 }
 
-/// Neither the orb nor a broken mirror is a target, so they do not die with the minions.
-void removeStormerDefences(Game& game) {
-    discard(game.eventArr.stormerOrb);
-    for (const EnemyPtr& enemy : game.enemyArr) {
-        if (enemy->ID() == EnemyId::mirrorWeak) enemy->lifeTime = 1;
-    }
-}
-
 } // namespace
 
 void attachBoss(Game& game, const EnemyPtr& unit, Boss boss) {
@@ -74,7 +66,8 @@ void createBossGauge(Game& game, EnemyUnit& unit) {
 void endBossFight(Game& game, EnemyUnit& unit) {
     withdraw(game, unit);
     killAllBut(game, unit);
-    removeStormerDefences(game);
+    // The orb is no target, so it would not die with the minions. A broken mirror lives out its time.
+    discard(game.eventArr.stormerOrb);
     talkOfDefeat(game, unit);
 
     game.eventArr.fadeOut = game.eventArr.trackVol;
