@@ -69,6 +69,7 @@ void handleInput(Game& game, const InputEvent& event) {
 }
 
 void runFrame(Game& game) {
+    ++game.frameNumber;
     if (game.sound.loopTimer.tick()) playLoopSound(game);
     game.display.advance();
     stageHandler(game);

@@ -7,8 +7,10 @@
 namespace vw {
 namespace {
 
-SpeechQueue queueOf(const Talk& talk) {
-    return {talk.delay, talk.lines};
+/// A delay of 1 shows the first line in the next frame, also when the request comes before the speaker's
+/// turn.
+SpeechQueue queueOf(const Game& game, const Talk& talk) {
+    return {talk.delay, talk.lines, game.frameNumber};
 }
 
 /// The animation list places the bubble, and fades it in, from the next frame on.
@@ -36,21 +38,21 @@ ClipPtr createBubble(Game& game, const Unit& speaker, const TalkLine& line) {
 void say(Game& game, CrewTalkId id) {
     const std::span<const Talk> variants = crewTalks(id);
     const auto pick = static_cast<std::size_t>(game.random.below(static_cast<int>(variants.size())));
-    game.ship->say = queueOf(variants[pick]);
+    game.ship->say = queueOf(game, variants[pick]);
 }
 
-void enemySay(EnemyUnit& speaker, BossTalkId id) {
-    speaker.say = queueOf(bossTalk(id));
+void enemySay(Game& game, EnemyUnit& speaker, BossTalkId id) {
+    speaker.say = queueOf(game, bossTalk(id));
 }
 
 void stepSpeech(Game& game, Unit& speaker) {
-    if (!speaker.say || !runsOut(speaker.say->count)) return;
+    if (!speaker.say || speaker.say->askedIn == game.frameNumber || !runsOut(speaker.say->count)) return;
 
     discard(speaker.sayMC);
     const std::span<const TalkLine> lines = speaker.say->lines;
     if (lines.empty()) return speaker.say.reset();
     speaker.sayMC = createBubble(game, speaker, lines.front());
-    speaker.say = SpeechQueue{lines.front().frames, lines.subspan(1)};
+    speaker.say = SpeechQueue{lines.front().frames, lines.subspan(1), speaker.say->askedIn};
 }
 
 } // namespace vw

@@ -100,6 +100,7 @@ struct Game {
     std::optional<bool> stageFade;           ///< The HUD layer is fading in (true) or out.
     std::optional<int> firstFadeIn = 90;     ///< Frames until it starts to fade in.
     std::optional<ScreenSwitch> moveToStage; ///< A switch that is waiting for its frame.
+    std::uint64_t frameNumber = 0;           ///< Frames begun since start-up: the one running, or the last.
 
     // What belongs to one screen.
     std::optional<MenuScreen> menu;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -19,6 +20,7 @@ struct ChainCharge {
 struct SpeechQueue {
     int count = 0;                   ///< Frames until the bubble on show closes and the next one opens.
     std::span<const TalkLine> lines; ///< Still to come.
+    std::uint64_t askedIn = 0; ///< The frame of the request, which does not count toward the first line.
 };
 
 /// What the ship and the enemies have in common: whatever a missile can touch.

@@ -272,6 +272,18 @@ TEST_F(Director, ATalkComesBeforeTheWarpAndOnlyOnceALaunch) {
     EXPECT_EQ(run().timeline, Timeline::warp);
 }
 
+TEST_F(Director, ATalksFirstLineWaitsItsWholeDelayFromTheFrameOfItsRequest) {
+    const auto crewSpeaks = [&] { return ship().sayMC != nullptr; };
+    enterHazard(Timeline::meteorStorm);
+    EXPECT_EQ(waitUntil(crewSpeaks), 1);
+
+    enterStage(8);
+    EXPECT_EQ(waitUntil(crewSpeaks), 390);
+    enterStage(8, Act::normalAct);
+    waitUntil([&] { return game().eventArr.boss != nullptr; });
+    EXPECT_EQ(waitUntil([&] { return game().eventArr.boss->sayMC != nullptr; }), 90);
+}
+
 TEST_F(Director, ASquadLineWaveEndsAtThePollAfterItsLastKill) {
     enterStage(1);
     const int frames = waitUntil([&] {

@@ -26,7 +26,7 @@ BossTalkId lastWords(EnemyId boss, Act act) {
 
 void talkOfDefeat(Game& game, EnemyUnit& unit) {
     const Act act = game.run.gameDif;
-    enemySay(unit, lastWords(unit.ID(), act));
+    enemySay(game, unit, lastWords(unit.ID(), act));
     if (unit.ID() != EnemyId::titan) return;
     if (act == Act::starterAct) say(game, CrewTalkId::titanEasyOut);
     if (act == Act::normalAct) say(game, CrewTalkId::titanNormalOut);

@@ -20,7 +20,7 @@ void presentBoss(Game& game, const EnemyPtr& unit, Boss fight, BossTalkId greeti
     game.eventArr.boss = unit;
     attachBoss(game, unit, fight);
     createBossGauge(game, *unit);
-    enemySay(*unit, greeting);
+    enemySay(game, *unit, greeting);
 
     game.audio.play("alien_Titan_rwar", 0.4);
     // On the music channel, so that a death or a quit before the boss's theme ends it with the battle, rather

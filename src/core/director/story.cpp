@@ -113,7 +113,7 @@ void ancientDescends(Game& game) {
 void ancientSpeaks(Game& game) {
     EnemyUnit& ancient = *game.eventArr.introEnemy;
     ancient.move.y = 0;
-    enemySay(ancient, BossTalkId::opening);
+    enemySay(game, ancient, BossTalkId::opening);
 }
 
 void captainOrdersRetreat(Game& game) {
