@@ -36,4 +36,15 @@ void writePrice(Game& game, Clip& parent, std::string_view caption, int price, P
 /// Puts an empty container in `parent` in place of the one that `holder` has, and gives it.
 Clip& renew(Game& game, Clip& parent, ClipPtr& holder);
 
+/// Frames for which the buttons that a tap has just brought up take no taps, so that the second tap of a
+/// double tap does not land on them: a choice that the player has not seen yet.
+inline constexpr int freshButtonHold = 15;
+/// Holds back the buttons of this kind for `freshButtonHold` frames.
+template <typename Kind>
+void holdFreshButtons(Game& game) {
+    for (const ButtonPtr& button : game.buttons) {
+        if (button->is<Kind>()) button->disable = freshButtonHold;
+    }
+}
+
 } // namespace vw

@@ -71,7 +71,9 @@ using Kind =
 struct TapButton {
     ClipPtr clip;
     but::Kind but;
-    std::optional<int> disable; ///< Frames for which taps pass it by, except a guide page on the menu.
+    /// Frames for which it does not act. Taps pass it by, but a guide page on show keeps them; on the menu a
+    /// page acts whatever its count.
+    std::optional<int> disable;
     std::optional<int> pressed; ///< Frames for which a release on it acts.
 
     template <typename Kind>

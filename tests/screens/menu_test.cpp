@@ -60,10 +60,10 @@ protected:
         wait(1);
     }
 
-    /// Two taps, with one frame of the fade between them.
-    void doubleTap(Point at) {
+    /// Two taps, with some frames of the fade between them.
+    void doubleTap(Point at, int gap = 1) {
         tap(at);
-        wait(1);
+        wait(gap);
         tap(at);
     }
 
@@ -370,6 +370,45 @@ TEST_F(MenuTest, TheSecondTapOfADoubleTapDoesNotTakeWhatTheFirstBroughtUp) {
         EXPECT_EQ(stored().starium, 97) << gap;
         tap(recruit);
         EXPECT_EQ(stored().crewRank, 2) << gap;
+    }
+}
+
+TEST_F(MenuTest, TheSecondTapOfADoubleTapStaysWithWhatTheFirstClosed) {
+    SaveProfile victor = veteran(100);
+    victor.setDue(Guide::starterDone, true);
+    for (const int gap : {1, 2, 3}) {
+        openHub(victor);
+        ASSERT_THAT(liveButtons("guide"), SizeIs(1));
+        doubleTap(pointOn(*liveButtons("mode").at(0)), gap);
+        wait(20);
+        EXPECT_EQ(game().menu->actPanel->alpha, 0) << "the mode lies under the act's guide, gap " << gap;
+
+        for (const char* window : {"tech", "crew"}) {
+            openHub(veteran(100));
+            pressAndWait(window);
+            doubleTap(pointOn(*liveButtons("techDone").at(0)), gap);
+            wait(20);
+            EXPECT_THAT(game().guideLayer.children(), IsEmpty()) << "the credits lie under Done, gap " << gap;
+            EXPECT_THAT(liveButtons("techDone"), IsEmpty());
+        }
+    }
+}
+
+TEST_F(MenuTest, ATapOnAGuidePageThatIsStillFadingInDoesNothing) {
+    SaveProfile player = veteran(100);
+    player.crewRank = 5;
+    openHub(player);
+    pressAndWait("crew");
+    const Point lowestRecruit = pointOn(*liveButtons("recruit").at(2));
+    ASSERT_GT(lowestRecruit.y, 350) << "where the reset's page asks for a yes";
+    for (const int gap : {2, 3, 4}) {
+        tap(infoButton(Guide::crewReset));
+        wait(gap);
+        tap(lowestRecruit);
+        wait(20);
+        EXPECT_EQ(stored().crewRank, 5) << gap;
+        EXPECT_THAT(liveButtons("guide"), SizeIs(1)) << gap;
+        pressAndWait("guide");
     }
 }
 

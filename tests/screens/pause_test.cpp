@@ -128,6 +128,16 @@ TEST_F(PauseTest, QuitCanBeCalledOffAndPaysOnce) {
     EXPECT_EQ(game().gameStage, GameStage::menu);
 }
 
+TEST_F(PauseTest, ADoubleTapThatCallsTheQuitOffLeavesThePauseMenuOpen) {
+    openQuitPage();
+    const Point resume = pointOn(*liveButtons("unpause").at(0));
+    tap(resume);
+    wait(1);
+    tap(resume);
+    wait(6);
+    EXPECT_TRUE(inPauseMenu());
+}
+
 TEST_F(PauseTest, ADoubleTapOnQuitOnlyAsks) {
     pressKeyOnce(Key::menu);
     const ClipPtr quit = liveButtons("quit").at(0)->clip;

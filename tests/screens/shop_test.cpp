@@ -2,8 +2,10 @@
 #include <set>
 
 #include "combat/ship/hud.h"
+#include "drawing/panels.h"
 #include "screens/battle/inspect_page.h"
 #include "screens/battle/offers.h"
+#include "screens/widgets.h"
 #include "state/flow.h"
 #include "support/game_fixture.h"
 
@@ -107,6 +109,7 @@ TEST_F(ShopTest, AnOfferIsBoughtOnceAndOnlyWithEnoughSalvage) {
     press("gear", armorOffer);
     EXPECT_TRUE(page().noBut->visible);
     EXPECT_THAT(liveButtons("purchase"), testing::IsEmpty());
+    wait(freshButtonHold);
     press("traderReturn");
 
     ship().salv = price;
@@ -169,6 +172,31 @@ TEST_F(ShopTest, DoneRepairsOnceAndEndsTheVisit) {
     const int frames = waitUntil([&] { return game().run.timeline != Timeline::traderVisit; });
     EXPECT_EQ(frames, 30 + 30 + 60);
     EXPECT_FALSE(star->onDisplay());
+}
+
+TEST_F(ShopTest, ADoubleTapThatTurnsOrClosesTheGuideOpensNoOfferUnderIt) {
+    const Point offer = pointOn(*liveButtons("gear").at(armorOffer));
+    createGuide(game(), Guide::trader, 0);
+    wait(31);
+    for (int turn = 1; turn <= 2; ++turn) {
+        tap(offer);
+        wait(1);
+        tap(offer);
+        wait(6);
+        EXPECT_FALSE(page().clip->visible) << "turn " << turn;
+    }
+    EXPECT_THAT(liveButtons("guide"), testing::IsEmpty());
+}
+
+TEST_F(ShopTest, ADoubleTapOnAnOfferLeavesItsPageOpen) {
+    const Point offer = pointOn(*liveButtons("gear").at(armorOffer));
+    tap(offer);
+    wait(1);
+    tap(offer);
+    EXPECT_TRUE(page().clip->visible);
+    wait(freshButtonHold);
+    tap(offer);
+    EXPECT_FALSE(page().clip->visible);
 }
 
 TEST_F(ShopTest, ShopAndPauseMenuLeaveEachOtherAlone) {

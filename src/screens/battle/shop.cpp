@@ -158,6 +158,8 @@ void inspectItem(Game& game, const ClipPtr& window, const but::GearWindow& item)
     shop.inspectPage.MC = window;
     updateInspectPage(game, shop.inspectPage);
     showInspectPage(shop, true);
+    // The page comes up under the finger that opened it, and would close again at once.
+    holdFreshButtons<but::TraderReturn>(game);
     game.audio.play("Basic_Click");
 }
 

@@ -108,7 +108,7 @@ void recruit(Game& game, const StatBlock& points, Pointer pointer) {
 } // namespace
 
 bool actsOnMenu(const Game& game, const TapButton& button) {
-    // A guide page turns at any tap once it shows; other buttons may be held back while they are new.
+    // A guide page turns at any tap once it has come in; other buttons may be held back while they are new.
     if (button.disable && !button.is<but::GuidePage>()) return false;
     const Clip& modePanel = *game.menu->modePanel->clip;
     return !button.is<but::Mode>() ||
