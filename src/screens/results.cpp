@@ -14,16 +14,17 @@ namespace {
 
 // The screen, from the top.
 constexpr Point titleAt{160, 6};
-constexpr Point scoreAt{160, 96};
-constexpr Point planetsAt{160, 140};
-constexpr Point bonusesAt{160, 329};
-constexpr double platesY = 379;
+constexpr Point scoreAt{160, 92};
+constexpr Point planetsAt{160, 132};
+constexpr Point bonusesAt{160, 334};
+constexpr double platesY = 382;
 constexpr double platePitch = 103;
 constexpr Point finishAt{160, 446};
 
 constexpr int planetsPerRow = 5;
 constexpr Point firstSpot{-108, 52}; ///< In the planet panel.
-constexpr Point spotPitch{54, 80};
+/// The rows stand far enough apart for the names that come between them to keep two lines.
+constexpr Point spotPitch{54, 96};
 constexpr double nameOffset = 33;
 
 /// In Starium.
@@ -103,6 +104,8 @@ void addPlanetPanel(Game& game) {
     const std::vector<TinyPlanet>& caught = game.run.planetsCatched;
     double nameY = -nameOffset;
     for (int frame = 1; frame <= planetKindCount; ++frame) {
+        // Each row starts above, so that the names between the rows fall between each other's planets.
+        if ((frame - 1) % planetsPerRow == 0) nameY = -nameOffset;
         addFrame(game, *panel, "stage_gameoverPlanetBG", 1, spotOf(frame));
         setColor(*addFrame(game, *panel, "bonus_planet", frame, spotOf(frame)), shade(-180), 0.7);
 

@@ -56,6 +56,52 @@ TEST_F(ResultsTest, OnlyAnActsFirstVictoryOpensTheNextAndBringsAGift) {
     EXPECT_FALSE(profile.difNew);
 }
 
+/// The gap between two boxes, 0 where they meet.
+double gapBetween(const Rect& a, const Rect& b) {
+    const double across = std::max({0.0, a.x - b.right(), b.x - a.right()});
+    const double down = std::max({0.0, a.y - b.bottom(), b.y - a.bottom()});
+    return std::hypot(across, down);
+}
+
+TEST_F(ResultsTest, EveryCaughtPlanetsNameStandsByItAndNoOther) {
+    constexpr std::array<const char*, planetKindCount> names{
+        "Oceanian",     "Denus",       "Matanus",  "Junthun", "Gothitican",
+        "Primontalion", "Magnatharus", "Desertan", "Gragogh", "M-Kur"};
+    launchInto(GameStage::menu);
+    for (int caught = 1; caught < 1 << planetKindCount; ++caught) {
+        game().run.planetsCatched.clear();
+        for (int kind = 1; kind <= planetKindCount; ++kind) {
+            if (caught & 1 << (kind - 1)) game().run.planetsCatched.push_back({kind, names.at(kind - 1)});
+        }
+        changeStage(game(), GameStage::results);
+
+        std::vector<Rect> spots;
+        std::vector<std::pair<Rect, Point>> named; // A name, and the middle of its planet.
+        for (const ClipPtr& panel : game().hudLayer.children()) {
+            for (const ClipPtr& part : panel->children()) {
+                if (!part->is("bonus_planet")) continue;
+                if (part->children().empty()) spots.push_back(part->screenBounds());
+                for (const ClipPtr& label : part->children())
+                    named.emplace_back(label->screenBounds(), part->toScreen({}));
+            }
+        }
+        ASSERT_EQ(spots.size(), planetKindCount);
+        ASSERT_EQ(named.size(), game().run.planetsCatched.size());
+        for (const auto& [name, own] : named) {
+            const double ownReach = distance(name.centre(), own);
+            for (const Rect& spot : spots) {
+                if (spot.contains(own)) continue;
+                EXPECT_GT(distance(name.centre(), spot.centre()), 1.5 * ownReach) << "planets " << caught;
+                EXPECT_FALSE(name.overlaps(spot)) << "planets " << caught;
+            }
+            for (const auto& [other, _] : named) {
+                if (other == name) continue;
+                EXPECT_GT(gapBetween(name, other), 4) << "planets " << caught;
+            }
+        }
+    }
+}
+
 TEST_F(ResultsTest, FinishLeadsToTheMenuEvenBeforeItShows) {
     launchInto(GameStage::results);
     press("finish");
