@@ -78,8 +78,9 @@ void redrawScore(Game& game) {
     if (!game.battle) return;
     BattleScreen& screen = *game.battle;
     discard(screen.scoreTxt);
+    // Seven digits still fit the plate.
     screen.scoreTxt = writeText(game, *screen.scoreMC, std::to_string(game.run.score), {0, 22},
-                                {.size = 80, .centerize = true});
+                                {.size = 80, .centerize = true, .maxWidth = 84});
 }
 
 void announce(Game& game, std::string_view note) {

@@ -92,6 +92,7 @@ ClipPtr writeText(Game& game, Clip& target, std::string_view text, Point at, con
         pen.place(*letter, character);
     }
 
+    if (style.maxWidth > 0 && line->width() > style.maxWidth) line->setWidth(style.maxWidth);
     if (style.centerize) line->x -= line->width() / 2;
     if (target.scaleY < 0) {
         line->scaleX = -1;

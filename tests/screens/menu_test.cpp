@@ -412,6 +412,25 @@ TEST_F(MenuTest, ATapOnAGuidePageThatIsStillFadingInDoesNothing) {
     }
 }
 
+TEST_F(MenuTest, SevenDigitsOfStariumAndOfTheBestScoreFitTheirPlates) {
+    constexpr int widest = 4444444; // 4 is the widest digit.
+    SaveProfile player = veteran(widest);
+    player.topScore = widest;
+    openHub(player);
+
+    // The dark well of the purse's picture, where it has its full height: its left end is cut off.
+    const MenuPanel& purse = game().menu->stariumPanel;
+    EXPECT_TRUE(fitsAcross(onScreen(*purse.clip, {-70, -13, 65, 26}), purse.content->screenBounds()));
+
+    const auto best = std::ranges::find_if(
+        game().menu->hubPanels, [](const ClipPtr& panel) { return panel->is("stage_topScoreBG"); });
+    ASSERT_NE(best, game().menu->hubPanels.end());
+    const Rect plate = bodyOnScreen(**best);
+    for (const ClipPtr& part : (*best)->children()) {
+        EXPECT_TRUE(fitsAcross(plate, part->screenBounds()));
+    }
+}
+
 TEST_F(MenuTest, BackLeadsToTheHubFromTheWindowsAndTheActPanel) {
     openHub(veteran(0));
     for (const std::string_view away : {"tech", "crew", "mode"}) {

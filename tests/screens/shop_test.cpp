@@ -1,10 +1,12 @@
 #include <map>
 #include <set>
 
+#include "combat/rewards.h"
 #include "combat/ship/hud.h"
 #include "drawing/panels.h"
 #include "screens/battle/inspect_page.h"
 #include "screens/battle/offers.h"
+#include "screens/battle/shop.h"
 #include "screens/widgets.h"
 #include "state/flow.h"
 #include "support/game_fixture.h"
@@ -197,6 +199,20 @@ TEST_F(ShopTest, ADoubleTapOnAnOfferLeavesItsPageOpen) {
     wait(freshButtonHold);
     tap(offer);
     EXPECT_FALSE(page().clip->visible);
+}
+
+TEST_F(ShopTest, SevenDigitsOfSalvAndOfScoreFitTheirPlates) {
+    constexpr int widest = 4444444; // 4 is the widest digit of the score's letters.
+    removeShop(game());
+    ship().salv = widest;
+    openShop(game());
+    const Shop& shop = *game().eventArr.shop;
+    EXPECT_TRUE(fitsAcross(bodyOnScreen(*shop.salvageCounter), shop.salvageTxt->screenBounds()));
+
+    game().run.score = widest;
+    redrawScore(game());
+    const BattleScreen& screen = *game().battle;
+    EXPECT_TRUE(fitsAcross(bodyOnScreen(*screen.scoreMC), screen.scoreTxt->screenBounds()));
 }
 
 TEST_F(ShopTest, ShopAndPauseMenuLeaveEachOtherAlone) {

@@ -63,6 +63,21 @@ std::vector<ButtonPtr> GameTest::liveButtons(std::string_view kind) {
     return found;
 }
 
+bool GameTest::fitsAcross(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.right() <= outer.right();
+}
+
+Rect GameTest::onScreen(const Clip& clip, const Rect& local) {
+    const Point start = clip.toScreen({local.x, local.y});
+    const Point end = clip.toScreen({local.right(), local.bottom()});
+    return {start.x, start.y, end.x - start.x, end.y - start.y};
+}
+
+Rect GameTest::bodyOnScreen(const Clip& clip) {
+    return onScreen(clip,
+                    clip.clipClass()->frames.at(static_cast<std::size_t>(clip.currentFrame() - 1)).bounds);
+}
+
 Point GameTest::pointOn(const TapButton& button) {
     const Rect box = button.clip->screenBounds();
     for (const double reach : {0.0, 0.2, 0.45}) {

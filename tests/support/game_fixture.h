@@ -59,6 +59,12 @@ protected:
     std::vector<ButtonPtr> liveButtons(std::string_view kind);
     /// A point on the button's shape, as near its middle as there is one.
     static Point pointOn(const TapButton& button);
+    /// Whether `inner` lies between the left and right edges of `outer`.
+    static bool fitsAcross(const Rect& outer, const Rect& inner);
+    /// Where a box in the clip's own space lies on the screen, the clip being neither turned nor mirrored.
+    static Rect onScreen(const Clip& clip, const Rect& local);
+    /// The clip's picture on its current frame, without its children.
+    static Rect bodyOnScreen(const Clip& clip);
     /// Taps the nth of them. The test fails if there is none.
     void press(std::string_view kind, std::size_t nth = 0);
 

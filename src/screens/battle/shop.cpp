@@ -120,9 +120,10 @@ void addShopFrame(Game& game, Shop& shop) {
 /// The counter and Done! stay in sight over the inspect page.
 void addHeader(Game& game, Shop& shop) {
     shop.salvageCounter = addShopPlate(game, game.shipLayer, ShopPlate::label, counterAt);
-    addSalvageSymbol(game, *shop.salvageCounter, {-19, 0}, 0.7);
-    shop.salvageTxt = createLabel(game, *shop.salvageCounter, std::to_string(game.ship->salv), {-8, 0},
-                                  {.face = Face::hobo, .size = 15, .align = Align::left});
+    addSalvageSymbol(game, *shop.salvageCounter, {-20, 0}, 0.7);
+    // Seven digits still fit the plate.
+    shop.salvageTxt = createLabel(game, *shop.salvageCounter, std::to_string(game.ship->salv), {-9, 0},
+                                  {.face = Face::hobo, .size = 15, .align = Align::left, .maxWidth = 37});
 
     shop.traderDone = addExitTab(game, game.shipLayer, "Done!", doneAt);
     addButton(game, shop.traderDone, but::Done{});

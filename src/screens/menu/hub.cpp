@@ -141,8 +141,9 @@ void createStariumPanel(Game& game) {
 
 void fillHub(Game& game) {
     MenuPanel& purse = game.menu->stariumPanel;
+    // Seven digits still fit the purse's dark well.
     writeText(game, renew(game, *purse.clip, purse.content), std::to_string(game.gameCache.starium), {-40, 0},
-              {.size = 50, .centerize = true});
+              {.size = 50, .centerize = true, .maxWidth = 60});
     fillTechTile(game);
     fillCrewTile(game);
 }
