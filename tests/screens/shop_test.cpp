@@ -104,6 +104,32 @@ TEST_F(ShopTest, ThePageCountsTheTechsPercentOnEveryChipOverAHundred) {
     }
 }
 
+TEST_F(ShopTest, ThePageTakesTheTintOfTheItemsGradeAndShowsItsNameInItsColour) {
+    const struct {
+        GearId item;
+        Tint tint;
+        std::uint32_t name;
+    } cases[] = {
+        {GearId::trueEtherlinPlates, {}, 0xd9e9ff},
+        {GearId::silverStariumPatches, {-40, 40, 0}, 0x9fdcff},
+        {GearId::warlordCorpAugment, {40, 0, -40}, 0xffdd00},
+    };
+    for (const auto& [item, tint, name] : cases) {
+        page().item = {item, 100};
+        updateInspectPage(game(), page());
+        EXPECT_EQ(page().BG->tint, tint) << generateGear(item).name;
+        const std::function<std::optional<std::uint32_t>(const Clip&)> nameColour = [&](const Clip& clip) {
+            if (clip.textField() && clip.textField()->text() == generateGear(item).name)
+                return std::optional{clip.textField()->format().color};
+            for (const ClipPtr& child : clip.children()) {
+                if (const auto found = nameColour(*child)) return found;
+            }
+            return std::optional<std::uint32_t>{};
+        };
+        EXPECT_EQ(nameColour(*page().displayMC), name) << generateGear(item).name;
+    }
+}
+
 TEST_F(ShopTest, AnOfferIsBoughtOnceAndOnlyWithEnoughSalvage) {
     const int price = *std::get<but::GearWindow>(liveButtons("gear").at(armorOffer)->but).price;
     const double armor = ship().stats.armor;

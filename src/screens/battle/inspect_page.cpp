@@ -17,12 +17,15 @@ constexpr double chipsY = 68;
 constexpr Point actionAt{0, 160};
 constexpr Point hintAt{0, 211};
 
-constexpr ItemLayout itemLayout{
-    .icon = {-102, 0}, .name = {-70, -30, 200, 34}, .nameScale = 1.35, .slotSymbol = {-58, 16}};
+constexpr ItemLayout itemLayout{.icon = {-102, 0},
+                                .name = {-70, -30, 200, 34},
+                                .nameScale = 1.35,
+                                .slotSymbol = {-58, 16},
+                                .plainName = 0xd9e9ff};
 constexpr Point slotLabelAt{-43, 16};
 
 /// In the order of `Grade`.
-constexpr std::array<Tint, 3> gradeTints{{{}, {-10, 10, 40}, {40, -8, 16}}};
+constexpr std::array<Tint, 3> gradeTints{{{}, {-40, 40, 0}, {40, 0, -40}}};
 
 struct Chip {
     Stat stat{};

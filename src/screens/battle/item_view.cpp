@@ -50,6 +50,7 @@ void addName(Game& game, Clip& plate, const GearEntry& item, const GradeLook& lo
     }
     TextFormat format = look.name;
     format.size *= layout.nameScale;
+    if (item.grade == Grade::normalGrade) format.color = layout.plainName;
     createParagraph(game, plate, item.name, layout.name, format);
 }
 

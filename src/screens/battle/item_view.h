@@ -15,6 +15,7 @@ struct ItemLayout {
     Rect name;
     double nameScale = 1;
     Point slotSymbol;
+    std::uint32_t plainName = 0xffffff; ///< The colour of a normal item's name.
 };
 
 /// Shows an item's icon, its name in the colour of its grade, and the symbol of its slot.
