@@ -15,7 +15,7 @@ namespace {
 // The screen, from the top.
 constexpr Point titleAt{160, 6};
 constexpr Point scoreAt{160, 92};
-constexpr Point planetsAt{160, 132};
+constexpr Point planetsAt{160, 130};
 constexpr Point bonusesAt{160, 334};
 constexpr double platesY = 382;
 constexpr double platePitch = 103;

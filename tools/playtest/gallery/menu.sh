@@ -11,6 +11,7 @@ play "$(before 1 5), \"techNew\": true, \"techNewID\": [0, 13], \"difNew\": true
     'press crew; wait 40; shot crew.png; press recruit; wait 12; shot crew-trained.png; wait 60' \
     'press techDone; wait 40; press mode; wait 50; shot acts-veteran.png'
 play "$veteran, \"crewRank\": 20" "$to_hub; press crew; wait 40; shot crew-top-rank.png"
+play "$veteran, \"starium\": 4444444, \"topScore\": 4444444" "$to_hub; shot hub-seven-digits.png"
 for tip in {1..8}; do
     play "$veteran, \"tips\": $tip" "$to_hub; press mode; wait 60; press start $((tip % 4)); wait 40; shot tip-$tip.png"
 done
