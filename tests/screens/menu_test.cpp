@@ -425,9 +425,10 @@ TEST_F(MenuTest, SevenDigitsOfStariumAndOfTheBestScoreFitTheirPlates) {
     const auto best = std::ranges::find_if(
         game().menu->hubPanels, [](const ClipPtr& panel) { return panel->is("stage_topScoreBG"); });
     ASSERT_NE(best, game().menu->hubPanels.end());
-    const Rect plate = bodyOnScreen(**best);
+    // Clear of the plate's laurels, whose inner leaves reach 53 pixels either side of its centre.
+    const Rect clearOfLaurels = onScreen(**best, {-50, -28, 100, 56});
     for (const ClipPtr& part : (*best)->children()) {
-        EXPECT_TRUE(fitsAcross(plate, part->screenBounds()));
+        EXPECT_TRUE(fitsAcross(clearOfLaurels, part->screenBounds()));
     }
 }
 

@@ -99,7 +99,8 @@ void createTopScorePanel(Game& game) {
     Clip& panel =
         *addHubPanel(game, addClip(game, game.hudLayer, "stage_topScoreBG", {screenCentre.x, 94}), 1);
     createLabel(game, panel, "Highest Score", {0, -16}, {.size = 18, .color = ink::pale});
-    writeText(game, panel, std::to_string(game.gameCache.topScore), {0, 10}, {.size = 80, .centerize = true});
+    writeText(game, panel, std::to_string(game.gameCache.topScore), {0, 10},
+              {.size = 80, .centerize = true, .maxWidth = 96});
 }
 
 void showHubPanels(Game& game, bool shown) {
