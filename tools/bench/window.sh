@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real game, from the build folder that is the argument, on an X display where its window comes out at
-# 640 x 960, and reports what frame_probe saw.
+# 640 x 960, and reports what frame_probe saw: the start, two whole launches (launch.sh), the peer played on the
+# same display (peer.sh), and the heaviest scenes.
 set -euo pipefail
 
 build=$1
@@ -10,6 +11,8 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 profile=$XDG_DATA_HOME/voidwake/cache.json
 mkdir "${profile%/*}"
 trap 'jobs -p | xargs -r kill; rm -rf "$XDG_DATA_HOME"' EXIT
+source "$(dirname "$0")/launch.sh"
+source "$(dirname "$0")/peer.sh"
 
 now() { echo "$((${EPOCHREALTIME/./} / 1000))"; }
 
@@ -70,20 +73,19 @@ fight() {
 # scene NAME STAGE SECTOR SECONDS
 scene() {
     continue_at "$2" "$3"
-    wait_frames 90 # The ship arrives, and the menu's pictures are let go.
-    local peak_so_far from
-    peak_so_far=$(peak_memory)
-    echo 5 >"/proc/$game/clear_refs" # Starts the peak afresh.
+    wait_frames 90 # The ship arrives.
+    local from peak
     from=$(now)
     fight "$4"
-    echo "$1: peak memory $(peak_memory) MiB ($peak_so_far MiB on the way through the menu)"
+    peak=$(peak_memory)
     close
-    awk -v name="$1" -v from="$from" '
+    awk -v name="$1" -v from="$from" -v peak="$peak" '
         $1 >= from && !frames++ { start = $1; cpu = $2 }
         frames > 1 { if ($1 - last > longest) longest = $1 - last; if ($3 > calls) calls = $3 }
         { last = $1; lastCpu = $2 }
-        END { printf "%s: %.1f frames a second, longest gap %.0f ms, main thread %.2f ms a frame, %d draw calls\n",
-                     name, 1000 * (frames - 1) / (last - start), longest, (lastCpu - cpu) / (frames - 1), calls }
+        END { printf "%s: %.1f frames a second, longest gap %.0f ms, main thread %.2f ms a frame, %d draw calls, " \
+                     "peak memory of its launch %d MiB\n",
+                     name, 1000 * (frames - 1) / (last - start), longest, (lastCpu - cpu) / (frames - 1), calls, peak }
     ' "$FRAME_LOG"
 }
 
@@ -96,7 +98,21 @@ time_first_frame() {
     awk -v from="$launched" 'NR == 1 { printf "%.0f\n", $1 - from }' "$FRAME_LOG"
 }
 
+# ratio OURS PEERS
+ratio() { awk -v ours="$1" -v peers="$2" 'BEGIN { printf "%.2f", ours / peers }'; }
+
 echo "start to first frame: $(for _ in {1..7}; do time_first_frame; done | sort -n | sed -n 4p) ms (median of 7)"
+whole_launch opening "the splash, the story, a battle, the pause menu, a quit, the title, the hub with its tech" \
+    "and crew windows"
+whole_launch run "the splash, the title, a continued run with the trader's shop, the pause menu, a death and the" \
+    "results, the hub with its tech and crew windows, and a new run's battle with the pause menu and a quit"
+play_peer
+largest=$(sort -n "$XDG_DATA_HOME/launch_peaks" | tail -1)
+longest=$(grep -o '[0-9]* ms, in' "$XDG_DATA_HOME/launch_gaps" | sort -n | tail -1 | cut -d' ' -f1)
+read -r peer_peak peer_gap <"$XDG_DATA_HOME/peer_figures"
+echo "ours against chromium-bsu: largest peak of a whole launch $largest MiB against $peer_peak MiB," \
+    "$(ratio "$largest" "$peer_peak") times; longest gap in battle $longest ms against $peer_gap ms," \
+    "$(ratio "$longest" "$peer_gap") times"
 scene "stage 1" 1 0 25
 scene "Ancient" 18 2 40
 scene "endgame" 19 2 21

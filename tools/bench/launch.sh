@@ -1,0 +1,176 @@
+# Whole launches of the real game, played through its window as a player would. Sourced by window.sh, whose
+# launch, close, point and peak_memory it uses.
+#
+# A launch is a profile, NAME.json, and a list of steps, NAME.steps, one a line:
+#   wait FRAMES          lets that many frames pass
+#   press KIND [N]       clicks the Nth button (from 0) of that kind, where playtest finds it
+#   tap X Y              clicks there, in design pixels
+#   fight FRAMES         sweeps from side to side with the guns firing
+#   shot NAME            notes the peak so far, and photographs the screen if SHOTS names a folder
+#   battle WHAT          from here the frames are a battle's, and a gap between them is put down to WHAT
+#   calm                 from here they are not
+#   until FIELD VALUE    runs until playtest's state has that value, and as many frames in the window
+#   look X Y R G B       in the window, waits until the row of pixels 60 wide round X, Y has that colour, as a
+#                        player waits to see a screen; the frames are counted afresh from there
+# The steps are first rehearsed in playtest, from the same profile, which finds the buttons and the frames. The
+# game's seed differs, but not the places of its buttons. Frames are counted from the start, or from the last look,
+# so that the window is clicked at the frame where playtest pressed.
+
+bench_folder=$(dirname "${BASH_SOURCE[0]}")
+
+# as_playtest: turns the steps on standard input into playtest's commands, with a state before each press and
+# after each until.
+as_playtest() {
+    local step args frame
+    while read -r step args; do
+        case $step in
+        '' | '#'*) ;;
+        wait | tap) echo "$step $args" ;;
+        until) printf 'until %s 3000\nstate\n' "$args" ;;
+        press) printf 'state\npress %s\n' "$args" ;;
+        fight)
+            echo "down 0 160 420"
+            for ((frame = 0; frame < args; frame += 30)); do
+                printf 'move 0 %d 420\nwait 30\n' "$(sweep_x "$frame")"
+            done
+            echo "up 0 160 420"
+            ;;
+        look) echo "wait 150" ;; # About when the window shows it.
+        shot | battle | calm) ;;
+        *)
+            echo "unknown step: $step $args" >&2
+            return 1
+            ;;
+        esac
+    done
+}
+
+sweep_x() { echo $(($1 / 30 % 2 ? 70 : 250)); }
+
+# rehearse NAME STATES: plays the launch in playtest and keeps the states that as_playtest asks for.
+rehearse() {
+    local rehearsal=$XDG_DATA_HOME/rehearsal.json
+    cp "$bench_folder/$1.json" "$rehearsal"
+    as_playtest <"$bench_folder/$1.steps" | "$build/playtest" --profile "$rehearsal" >"$2"
+    rm -f "$rehearsal"*
+}
+
+until_frame() {
+    while (($(wc -l <"$FRAME_LOG") < $1)); do
+        kill -0 "$game"
+        sleep 0.03
+    done
+}
+
+# press_as_rehearsed KIND [N]: clicks where the next state on descriptor 3 has that button.
+press_as_rehearsed() {
+    local state at
+    read -r state <&3
+    at=$(jq -r --arg kind "$1" --argjson n "${2:-0}" '
+        [.buttons[] | select(.kind == $kind)][$n] // error("the rehearsal had no \($kind) button \($n)") |
+        "\(.x | round) \(.y | round)"' <<<"$state")
+    point $at click 1
+}
+
+# look X Y R G B: waits, at most a minute, until the row of pixels 60 wide round X, Y shows that colour.
+look() {
+    local tries
+    for ((tries = 0; tries < 120; ++tries)); do
+        kill -0 "$game"
+        import -window "$window" -crop "120x1+$((($1 - 30) * 2))+$(($2 * 2))" -depth 8 txt:- |
+            awk -v r="$3" -v g="$4" -v b="$5" '
+            function far(a, b) { return a > b + 12 || a < b - 12 }
+            NR > 1 { gsub(/[(),]/, " "); if (far($3, r) || far($4, g) || far($5, b)) unlike = 1 }
+            END { exit unlike || NR < 2 }' && return
+        sleep 0.5
+    done
+    echo "never saw the colour $3 $4 $5 at $1, $2${SHOTS:+; the screen was then $SHOTS/unseen.png}" >&2
+    [[ -z ${SHOTS:-} ]] || import -window root -crop "$(window_area)" +repage "$SHOTS/unseen.png"
+    return 1
+}
+
+# window_area: where the window lies on the screen, as WIDTHxHEIGHT+X+Y.
+window_area() {
+    xdotool getwindowgeometry --shell "$window" |
+        awk -F= '{ v[$1] = $2 } END { print v["WIDTH"] "x" v["HEIGHT"] "+" v["X"] "+" v["Y"] }'
+}
+
+# drive NAME MARKS PEAKS: plays the launch in the window, noting the battle's bounds and the peak at each shot.
+drive() {
+    local step args frame=0 fought state
+    while read -r -u 4 step args; do
+        case $step in
+        wait)
+            frame=$((frame + args))
+            until_frame "$frame"
+            ;;
+        press) press_as_rehearsed $args ;;
+        until) # To the frame where the rehearsal got there, so that a look does not poll the screen before.
+            read -r state <&3
+            frame=$(jq .frame <<<"$state")
+            until_frame "$frame"
+            ;;
+        look)
+            look $args
+            frame=$(wc -l <"$FRAME_LOG")
+            ;;
+        tap) point $args click 1 ;;
+        fight)
+            point 160 420 mousedown 1
+            for ((fought = 0; fought < args; fought += 30)); do
+                point "$(sweep_x "$fought")" 420
+                frame=$((frame + 30))
+                until_frame "$frame"
+            done
+            xdotool mouseup 1
+            ;;
+        shot)
+            echo "$args $(peak_memory)" >>"$3"
+            [[ -z ${SHOTS:-} ]] ||
+                import -window root -crop "$(window_area)" +repage "$SHOTS/$1-$(printf %02d "$(wc -l <"$3")")-$args.png"
+            ;;
+        battle) echo "$(now) $args" >>"$2" ;;
+        calm) echo "$(now) -" >>"$2" ;;
+        esac
+    done 4< <(grep -v -e '^#' -e '^$' "$bench_folder/$1.steps")
+}
+
+# whole_launch NAME WHAT: plays a launch from its start to its last step and reports its peak, never reset.
+whole_launch() {
+    local states=$XDG_DATA_HOME/states marks=$XDG_DATA_HOME/marks peaks=$XDG_DATA_HOME/peaks peak
+    rehearse "$1" "$states"
+    : >"$marks"
+    : >"$peaks"
+    cp "$bench_folder/$1.json" "$profile"
+    launch
+    until_frame 1
+    window=$(xdotool search --sync --onlyvisible --name '^Voidwake$')
+    drive "$1" "$marks" "$peaks" 3<"$states"
+    peak=$(peak_memory)
+    close
+    echo "$peak" >>"$XDG_DATA_HOME/launch_peaks"
+    echo "$1 launch (${*:2}): peak memory $peak MiB, $(awk -v peak="$peak" '
+        $2 >= peak && found == "" { found = $1 }
+        END { print found == "" ? "reached after the last shot" : "reached by the shot of the " found }
+    ' "$peaks")"
+    awk '
+        FNR == NR { at[++marks] = $1; $1 = ""; what[marks] = substr($0, 2); next }
+        {
+            # A gap is put down to what was under way at the frame before it.
+            while (mark < marks && at[mark + 1] <= last) { now = what[++mark]; began[now] = at[mark] }
+            if (FNR > 1 && now != "" && now != "-") {
+                if (!(now in longest)) order[++kinds] = now
+                if ($1 - last > longest[now]) { longest[now] = $1 - last; into[now] = (last - began[now]) / 1000 }
+            }
+            last = $1
+        }
+        END {
+            for (kind = 1; kind <= kinds; ++kind) {
+                if (longest[order[kind]] > most) { most = longest[order[kind]]; worst = order[kind] }
+                list = list sprintf("%s%s %.0f ms, %.1f s into it", kind > 1 ? "; " : "", order[kind],
+                                    longest[order[kind]], into[order[kind]])
+            }
+            printf "  longest gap between two frames in battle: %.0f ms, in %s (%s)\n", most, worst, list
+        }
+    ' "$marks" "$FRAME_LOG" | tee -a "$XDG_DATA_HOME/launch_gaps"
+}
