@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154 # build, game, profile and window are window.sh's.
 # Whole launches of the real game, played through its window as a player would. Sourced by window.sh, whose
 # launch, close, point and peak_memory it uses.
 #
@@ -64,12 +65,13 @@ until_frame() {
 
 # press_as_rehearsed KIND [N]: clicks where the next state on descriptor 3 has that button.
 press_as_rehearsed() {
-    local state at
+    local state place at
     read -r state <&3
-    at=$(jq -r --arg kind "$1" --argjson n "${2:-0}" '
+    place=$(jq -r --arg kind "$1" --argjson n "${2:-0}" '
         [.buttons[] | select(.kind == $kind)][$n] // error("the rehearsal had no \($kind) button \($n)") |
         "\(.x | round) \(.y | round)"' <<<"$state")
-    point $at click 1
+    read -ra at <<<"$place"
+    point "${at[@]}" click 1
 }
 
 # look X Y R G B: waits, at most a minute, until the row of pixels 60 wide round X, Y shows that colour.
@@ -97,27 +99,28 @@ window_area() {
 
 # drive NAME MARKS PEAKS: plays the launch in the window, noting the battle's bounds and the peak at each shot.
 drive() {
-    local step args frame=0 fought state
-    while read -r -u 4 step args; do
+    local step rest args frame=0 fought state
+    while read -r -u 4 step rest; do
+        read -ra args <<<"$rest"
         case $step in
         wait)
-            frame=$((frame + args))
+            frame=$((frame + args[0]))
             until_frame "$frame"
             ;;
-        press) press_as_rehearsed $args ;;
+        press) press_as_rehearsed "${args[@]}" ;;
         until) # To the frame where the rehearsal got there, so that a look does not poll the screen before.
             read -r state <&3
             frame=$(jq .frame <<<"$state")
             until_frame "$frame"
             ;;
         look)
-            look $args
+            look "${args[@]}"
             frame=$(wc -l <"$FRAME_LOG")
             ;;
-        tap) point $args click 1 ;;
+        tap) point "${args[@]}" click 1 ;;
         fight)
             point 160 420 mousedown 1
-            for ((fought = 0; fought < args; fought += 30)); do
+            for ((fought = 0; fought < args[0]; fought += 30)); do
                 point "$(sweep_x "$fought")" 420
                 frame=$((frame + 30))
                 until_frame "$frame"
@@ -125,11 +128,11 @@ drive() {
             xdotool mouseup 1
             ;;
         shot)
-            echo "$args $(peak_memory)" >>"$3"
+            echo "${args[0]} $(peak_memory)" >>"$3"
             [[ -z ${SHOTS:-} ]] ||
-                import -window root -crop "$(window_area)" +repage "$SHOTS/$1-$(printf %02d "$(wc -l <"$3")")-$args.png"
+                import -window root -crop "$(window_area)" +repage "$SHOTS/$1-$(printf %02d "$(wc -l <"$3")")-${args[0]}.png"
             ;;
-        battle) echo "$(now) $args" >>"$2" ;;
+        battle) echo "$(now) $rest" >>"$2" ;;
         calm) echo "$(now) -" >>"$2" ;;
         esac
     done 4< <(grep -v -e '^#' -e '^$' "$bench_folder/$1.steps")

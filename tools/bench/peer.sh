@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154 # build and XDG_DATA_HOME are window.sh's, and so is game.
 # Debian's chromium-bsu, another shoot-'em-up, played on the same display with the same probe, so that our figures
 # can be put as ratios. Sourced by window.sh.
 
