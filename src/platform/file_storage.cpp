@@ -109,16 +109,23 @@ bool writeNewFile(const fs::path& file, std::string_view text) {
 
 /// Puts the damaged entry, or its text, under the free name `spare`; false if an entry took that name
 /// meanwhile.
-bool placeAt(const fs::path& entry, const std::optional<std::string>& text, const fs::path& spare) {
+bool linkCopyOrMove(const FileText& damaged, const fs::path& spare) {
     // A second name for the entry itself needs no room on a full disk, and keeps a link rather than its
     // target.
-    if (::linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, spare.c_str(), 0) == 0) return true;
+    if (::linkat(AT_FDCWD, damaged.path.c_str(), AT_FDCWD, spare.c_str(), 0) == 0) return true;
     if (errno == EEXIST) return false;
-    if (text) return writeNewFile(spare, *text);
+    if (damaged.text) return writeNewFile(spare, *damaged.text);
     // A folder, or an entry on a file system without hard links, moves aside whole.
-    if (::renameat2(AT_FDCWD, entry.c_str(), AT_FDCWD, spare.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (::renameat2(AT_FDCWD, damaged.path.c_str(), AT_FDCWD, spare.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
     if (errno == EEXIST) return false;
     fail();
+}
+
+/// True unless the name is free; where that cannot be told, it is taken to be held.
+bool isHeld(const fs::path& name) {
+    struct stat entry {};
+    return ::lstat(name.c_str(), &entry) == 0 || errno != ENOENT;
 }
 
 std::string faultIn(const FileText& found) {
@@ -156,7 +163,7 @@ void FileStorage::lock(std::chrono::milliseconds patience) {
         if (errno != EWOULDBLOCK)
             return report("cannot lock " + folder_.string() + ": " + std::strerror(errno));
         if (std::chrono::steady_clock::now() >= deadline) {
-            ::close(folderHandle_);
+            ::close(std::exchange(folderHandle_, -1));
             throw ProfileInUse("Voidwake is already running on the profile in " + folder_.string());
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -181,36 +188,39 @@ void FileStorage::removeLeftTemporaries() const {
     }
 }
 
+fs::path FileStorage::goodCopy() const {
+    return withSuffix(file_, ".good");
+}
+
 json FileStorage::load() {
     loaded_.reset();
-    const FileText found = readFileText(file_);
+    FileText found = readFileText(file_);
     if (auto object = objectIn(found)) {
-        loaded_ = Found{file_, found.text};
+        loaded_ = std::move(found);
         return *object;
     }
-    const fs::path good = withSuffix(file_, ".good");
-    const FileText lastGood = readFileText(good);
+    FileText lastGood = readFileText(goodCopy());
     const auto goodObject = objectIn(lastGood);
     // Each damaged entry is set aside before anything is stored over it.
-    if (!found.missing) keep({file_, found.text}, faultIn(found));
-    if (!goodObject && !lastGood.missing) keep({good, lastGood.text}, faultIn(lastGood));
+    if (!found.missing) reportAndSetAside(found, faultIn(found));
+    if (!goodObject && !lastGood.missing) reportAndSetAside(lastGood, faultIn(lastGood));
     if (found.missing || !goodObject) return json::object();
 
     report("using the last good copy of " + file_.string());
     store(*goodObject);
-    loaded_ = Found{good, lastGood.text};
+    loaded_ = std::move(lastGood);
     return *goodObject;
 }
 
 void FileStorage::store(const json& object) {
     std::string text = object.dump(1, ' ', false, json::error_handler_t::replace) + '\n';
     if (text == lastStored_) return;
-    for (const Found& damaged : std::exchange(unkept_, {})) setAside(damaged);
+    for (const FileText& damaged : std::exchange(unkept_, {})) trySetAside(damaged);
     try {
         fs::create_directories(folder_);
         lastStored_.clear();
         replaceFile(file_, text);
-        replaceFile(withSuffix(file_, ".good"), text);
+        replaceFile(goodCopy(), text);
         syncFolder();
         lastStored_ = std::move(text);
         loaded_.reset();
@@ -220,35 +230,35 @@ void FileStorage::store(const json& object) {
 }
 
 void FileStorage::keepDamagedCopy(std::string_view reason) {
-    if (const std::optional<Found> damaged = std::exchange(loaded_, std::nullopt))
-        return keep(*damaged, reason);
+    if (std::optional<FileText> damaged = std::exchange(loaded_, std::nullopt))
+        return reportAndSetAside(*damaged, reason);
     report(file_.string() + " is damaged: " + std::string(reason));
     lastStored_.clear();
 }
 
-void FileStorage::keep(const Found& damaged, std::string_view reason) {
-    report(damaged.entry.string() + " is damaged: " + std::string(reason));
+void FileStorage::reportAndSetAside(const FileText& damaged, std::string_view reason) {
+    report(damaged.path.string() + " is damaged: " + std::string(reason));
     lastStored_.clear();
-    if (!setAside(damaged)) unkept_.push_back(damaged);
+    if (!trySetAside(damaged)) unkept_.push_back(damaged);
 }
 
-bool FileStorage::setAside(const Found& damaged) {
+/// Says where the entry is kept, or why it could not be.
+bool FileStorage::trySetAside(const FileText& damaged) const {
     try {
-        const fs::path spare = giveSpareName(damaged);
-        report("it is kept as " + spare.string());
+        report("it is kept as " + placeUnderFreeDamagedName(damaged).string());
         return true;
     } catch (const std::system_error& failure) {
-        report("cannot keep a copy of " + damaged.entry.string() + ": " + failure.code().message());
+        report("cannot keep a copy of " + damaged.path.string() + ": " + failure.code().message());
         return false;
     }
 }
 
-fs::path FileStorage::giveSpareName(const Found& damaged) const {
+/// Links, copies or moves the entry to the first NAME.damaged-N that no entry holds, and returns that name.
+fs::path FileStorage::placeUnderFreeDamagedName(const FileText& damaged) const {
     for (int number = 1; number <= 10'000; ++number) {
         const fs::path spare = withSuffix(file_, ".damaged-" + std::to_string(number));
-        struct stat entry {};
-        if (::lstat(spare.c_str(), &entry) == 0 || errno != ENOENT) continue;
-        if (placeAt(damaged.entry, damaged.text, spare)) {
+        if (isHeld(spare)) continue;
+        if (linkCopyOrMove(damaged, spare)) {
             syncFolder();
             return spare;
         }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/json_file.h"
 #include "platform/storage.h"
 
 namespace vw {
@@ -20,7 +21,7 @@ public:
 /// Storage in one file that is only ever replaced whole, so that a crash or a full disk loses nothing.
 /// Beside NAME lie NAME.good, the last good copy, and NAME.damaged-1 and so on, the damaged entries that were
 /// set aside. Deleting NAME starts afresh. Nothing is ever written through a link, nor anywhere outside the
-/// folder.
+/// folder. New files are private to the user (0600).
 ///
 /// The object locks the folder for as long as it lives, so that two launches never share a profile.
 class FileStorage final : public Storage {
@@ -38,17 +39,12 @@ public:
     void keepDamagedCopy(std::string_view reason) override;
 
 private:
-    /// An entry as `load` found it: its text, where it could be read.
-    struct Found {
-        std::filesystem::path entry;
-        std::optional<std::string> text;
-    };
-
     void lock(std::chrono::milliseconds patience);
     void removeLeftTemporaries() const;
-    void keep(const Found& damaged, std::string_view reason);
-    bool setAside(const Found& damaged);
-    std::filesystem::path giveSpareName(const Found& damaged) const;
+    std::filesystem::path goodCopy() const;
+    void reportAndSetAside(const FileText& damaged, std::string_view reason);
+    bool trySetAside(const FileText& damaged) const;
+    std::filesystem::path placeUnderFreeDamagedName(const FileText& damaged) const;
     void syncFolder() const;
 
     std::filesystem::path file_;
@@ -57,9 +53,9 @@ private:
     bool locked_ = false;
     std::string lastStored_;
     /// What the last `load` returned came from here.
-    std::optional<Found> loaded_;
+    std::optional<FileText> loaded_;
     /// Damaged entries whose setting aside failed; the next store tries once more, and never waits for them.
-    std::vector<Found> unkept_;
+    std::vector<FileText> unkept_;
 };
 
 } // namespace vw

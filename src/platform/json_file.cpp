@@ -26,17 +26,18 @@ std::string unreadable(int error) {
 FileText readFileText(const std::filesystem::path& file) {
     struct stat entry {};
     if (::lstat(file.c_str(), &entry) != 0) {
-        return errno == ENOENT ? FileText{.missing = true} : FileText{.fault = unreadable(errno)};
+        return errno == ENOENT ? FileText{.path = file, .missing = true}
+                               : FileText{.path = file, .fault = unreadable(errno)};
     }
     if (::stat(file.c_str(), &entry) != 0) {
-        return {.fault = errno == ENOENT ? "it is a link to nothing" : unreadable(errno)};
+        return {.path = file, .fault = errno == ENOENT ? "it is a link to nothing" : unreadable(errno)};
     }
-    if (std::string fault = faultOf(entry); !fault.empty()) return {.fault = std::move(fault)};
+    if (std::string fault = faultOf(entry); !fault.empty()) return {.path = file, .fault = std::move(fault)};
 
     // Without O_NONBLOCK, a pipe put there since the look would hold the start for ever.
     const int handle = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (handle < 0) return {.fault = unreadable(errno)};
-    FileText found;
+    if (handle < 0) return {.path = file, .fault = unreadable(errno)};
+    FileText found{.path = file};
     if (::fstat(handle, &entry) != 0) {
         found.fault = unreadable(errno);
     } else if (found.fault = faultOf(entry); found.fault.empty()) {
