@@ -164,7 +164,7 @@ void FileStorage::lock(std::chrono::milliseconds patience) {
             return report("cannot lock " + folder_.string() + ": " + std::strerror(errno));
         if (std::chrono::steady_clock::now() >= deadline) {
             ::close(std::exchange(folderHandle_, -1));
-            throw ProfileInUse("Voidwake is already running on the profile in " + folder_.string());
+            throw ProfileInUse("the game is already running on the profile in " + folder_.string());
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

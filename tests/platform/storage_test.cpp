@@ -253,7 +253,8 @@ TEST_F(StorageTest, ASecondLaunchOnTheProfileIsRefusedUntilTheFirstEnds) {
             FileStorage(folder / "other.json", std::chrono::milliseconds(0));
             ADD_FAILURE() << "a second launch shared the folder";
         } catch (const ProfileInUse& refusal) {
-            EXPECT_THAT(refusal.what(), HasSubstr("already running"));
+            EXPECT_EQ(refusal.what(),
+                      "the game is already running on the profile in " + folder.path().string());
         }
     }
     // A launch that is killed leaves no lock behind.
