@@ -245,12 +245,33 @@ void FileStorage::reportAndSetAside(const FileText& damaged, std::string_view re
 /// Says where the entry is kept, or why it could not be.
 bool FileStorage::trySetAside(const FileText& damaged) const {
     try {
-        report("it is kept as " + placeUnderFreeDamagedName(damaged).string());
+        if (const auto kept = damagedNameHolding(damaged.path)) {
+            report("it is already kept as " + kept->string());
+        } else {
+            report("it is kept as " + placeUnderFreeDamagedName(damaged).string());
+        }
         return true;
     } catch (const std::system_error& failure) {
         report("cannot keep a copy of " + damaged.path.string() + ": " + failure.code().message());
         return false;
     }
+}
+
+/// The NAME.damaged-N that is a second name of the very entry (same device and inode), as a launch on a full
+/// disk leaves it, which set the entry aside and then could not store over it.
+std::optional<fs::path> FileStorage::damagedNameHolding(const fs::path& entry) const {
+    struct stat held {};
+    if (::lstat(entry.c_str(), &held) != 0 || S_ISDIR(held.st_mode) || held.st_nlink < 2) return std::nullopt;
+    const std::string mark = file_.filename().string() + ".damaged-";
+    std::error_code error;
+    for (fs::directory_iterator name(folder_, error), end; !error && name != end; name.increment(error)) {
+        struct stat kept {};
+        if (name->path().filename().string().starts_with(mark) && ::lstat(name->path().c_str(), &kept) == 0 &&
+            kept.st_dev == held.st_dev && kept.st_ino == held.st_ino) {
+            return name->path();
+        }
+    }
+    return std::nullopt;
 }
 
 /// Links, copies or moves the entry to the first NAME.damaged-N that no entry holds, and returns that name.

@@ -44,6 +44,7 @@ private:
     std::filesystem::path goodCopy() const;
     void reportAndSetAside(const FileText& damaged, std::string_view reason);
     bool trySetAside(const FileText& damaged) const;
+    std::optional<std::filesystem::path> damagedNameHolding(const std::filesystem::path& entry) const;
     std::filesystem::path placeUnderFreeDamagedName(const FileText& damaged) const;
     void syncFolder() const;
 

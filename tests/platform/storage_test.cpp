@@ -207,14 +207,17 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideUnderANameThatNoEntryHolds) {
 }
 
 TEST_F(StorageTest, ADamagedFileOnAFullDiskIsSetAsideOnceAndWhole) {
-    open().store(profile);
+    // Too large for the full disk, so that the good copy cannot take the damaged file's place.
+    open().store({{"padding", std::string(1000, 'g')}});
     const std::string damage = "{\"starium\": " + std::string(2000, '7');
     folder.write("cache.json", damage);
-    onFullDisk([this] {
-        FileStorage storage = open();
-        storage.load();
-        for (int count = 0; count < 5; ++count) storage.store({{"padding", std::string(1000, 'x')}});
-    });
+    for (int launch = 0; launch < 2; ++launch) {
+        onFullDisk([this] {
+            FileStorage storage = open();
+            storage.load();
+            for (int count = 0; count < 5; ++count) storage.store({{"padding", std::string(1000, 'x')}});
+        });
+    }
     EXPECT_THAT(namesIn(folder), ElementsAre("cache.json", "cache.json.damaged-1", "cache.json.good"));
     EXPECT_EQ(folder.read("cache.json.damaged-1"), damage);
 }
