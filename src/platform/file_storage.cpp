@@ -195,15 +195,17 @@ fs::path FileStorage::goodCopy() const {
 json FileStorage::load() {
     loaded_.reset();
     FileText found = readFileText(file_);
-    if (auto object = objectIn(found)) {
+    FileText lastGood = readFileText(goodCopy());
+    const auto object = objectIn(found);
+    const auto goodObject = objectIn(lastGood);
+    // Each damaged entry is set aside before anything is stored over it, a damaged good copy also when the
+    // profile itself reads well.
+    if (!object && !found.missing) reportAndSetAside(found, faultIn(found));
+    if (!goodObject && !lastGood.missing) reportAndSetAside(lastGood, faultIn(lastGood));
+    if (object) {
         loaded_ = std::move(found);
         return *object;
     }
-    FileText lastGood = readFileText(goodCopy());
-    const auto goodObject = objectIn(lastGood);
-    // Each damaged entry is set aside before anything is stored over it.
-    if (!found.missing) reportAndSetAside(found, faultIn(found));
-    if (!goodObject && !lastGood.missing) reportAndSetAside(lastGood, faultIn(lastGood));
     if (found.missing || !goodObject) return json::object();
 
     report("using the last good copy of " + file_.string());
@@ -216,16 +218,19 @@ void FileStorage::store(const json& object) {
     std::string text = object.dump(1, ' ', false, json::error_handler_t::replace) + '\n';
     if (text == lastStored_) return;
     for (const FileText& damaged : std::exchange(unkept_, {})) trySetAside(damaged);
+    lastStored_.clear();
+    fs::path name = file_;
     try {
         fs::create_directories(folder_);
-        lastStored_.clear();
-        replaceFile(file_, text);
-        replaceFile(goodCopy(), text);
+        for (const fs::path& copy : {file_, goodCopy()}) {
+            name = copy;
+            replaceFile(copy, text);
+        }
         syncFolder();
         lastStored_ = std::move(text);
         loaded_.reset();
     } catch (const std::system_error& failure) {
-        report("cannot store " + file_.string() + ": " + failure.code().message());
+        report("cannot store " + name.string() + ": " + failure.code().message());
     }
 }
 

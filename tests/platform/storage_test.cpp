@@ -138,7 +138,7 @@ TEST_F(StorageTest, NothingIsWrittenThroughALinkAtATemporaryName) {
     }
 }
 
-TEST_F(StorageTest, AnEntryThatIsNoReadableFileIsSetAsideAndTheLastGoodCopyServes) {
+TEST_F(StorageTest, AnEntryThatIsNoReadableProfileIsSetAsideAndTheOtherCopyServes) {
     struct Odd {
         const char* what;
         std::function<void(const fs::path&)> make;
@@ -159,25 +159,50 @@ TEST_F(StorageTest, AnEntryThatIsNoReadableFileIsSetAsideAndTheLastGoodCopyServe
              fs::resize_file(at, 65 << 20);
          },
          "larger than 64 MiB"},
+        {"a damaged text", [](const fs::path& at) { std::ofstream{at} << "{"; }, "as one JSON object"},
     };
-    for (const Odd& odd : odds) {
-        SCOPED_TRACE(odd.what);
-        const ScratchFolder home;
-        FileStorage(home / "cache.json").store(profile);
-        fs::remove(home / "cache.json");
-        odd.make(home / "cache.json");
-        const fs::file_status made = fs::symlink_status(home / "cache.json");
+    for (const char* name : {"cache.json", "cache.json.good"}) {
+        for (const Odd& odd : odds) {
+            SCOPED_TRACE(std::string(odd.what) + " at " + name);
+            const ScratchFolder home;
+            FileStorage(home / "cache.json").store(profile);
+            fs::remove(home / name);
+            odd.make(home / name);
+            const fs::file_status made = fs::symlink_status(home / name);
 
+            testing::internal::CaptureStderr();
+            FileStorage storage(home / "cache.json");
+            EXPECT_EQ(storage.load(), profile);
+            storage.store(profile);
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_THAT(said, HasSubstr(std::string(name) + " is damaged: "));
+            EXPECT_THAT(said, HasSubstr(odd.reason));
+            EXPECT_THAT(said, HasSubstr("kept as "));
+            EXPECT_EQ(said.find("cannot store"), std::string::npos) << said;
+            if (name == std::string("cache.json")) {
+                EXPECT_THAT(said, HasSubstr("using the last good copy"));
+            }
+            EXPECT_EQ(fs::symlink_status(home / "cache.json.damaged-1").type(), made.type());
+            for (const char* copy : {"cache.json", "cache.json.good"}) {
+                EXPECT_EQ(fs::symlink_status(home / copy).type(), fs::file_type::regular) << copy;
+                EXPECT_EQ(readJsonObject(home / copy), profile) << copy;
+            }
+        }
+    }
+}
+
+TEST_F(StorageTest, AStoreThatFailsNamesTheFileItCouldNotReplace) {
+    for (const char* name : {"cache.json", "cache.json.good"}) {
+        const ScratchFolder home;
+        FileStorage storage(home / "cache.json");
+        storage.load();
+        storage.store(profile);
+        fs::remove(home / name);
+        fs::create_directory(home / name);
         testing::internal::CaptureStderr();
-        EXPECT_EQ(FileStorage(home / "cache.json").load(), profile);
-        const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_THAT(said, HasSubstr("cache.json is damaged: "));
-        EXPECT_THAT(said, HasSubstr(odd.reason));
-        EXPECT_THAT(said, HasSubstr("kept as "));
-        EXPECT_THAT(said, HasSubstr("using the last good copy"));
-        EXPECT_EQ(fs::symlink_status(home / "cache.json.damaged-1").type(), made.type());
-        EXPECT_EQ(fs::symlink_status(home / "cache.json").type(), fs::file_type::regular);
-        EXPECT_EQ(readJsonObject(home / "cache.json"), profile);
+        storage.store({{"starium", 8}});
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr("cannot store " + (home / name).string() + ": Is a directory"));
     }
 }
 
