@@ -1,5 +1,6 @@
 #include "platform/file_storage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -217,15 +218,22 @@ json FileStorage::load() {
 void FileStorage::store(const json& object) {
     std::string text = object.dump(1, ' ', false, json::error_handler_t::replace) + '\n';
     if (text == lastStored_) return;
-    for (const FileText& damaged : std::exchange(unkept_, {})) trySetAside(damaged);
+    retrySettingAside();
     lastStored_.clear();
     fs::path name = file_;
     try {
         fs::create_directories(folder_);
+        bool stored = false;
         for (const fs::path& copy : {file_, goodCopy()}) {
+            // A damaged entry that could not be set aside is never stored over; the other copy keeps the
+            // progress until a later launch sets it aside.
+            if (holdsUnkept(copy)) continue;
             name = copy;
             replaceFile(copy, text);
+            stored = true;
         }
+        if (!stored)
+            return report("cannot store " + file_.string() + ": neither damaged copy could be set aside");
         syncFolder();
         lastStored_ = std::move(text);
         loaded_.reset();
@@ -244,7 +252,7 @@ void FileStorage::keepDamagedCopy(std::string_view reason) {
 void FileStorage::reportAndSetAside(const FileText& damaged, std::string_view reason) {
     report(damaged.path.string() + " is damaged: " + std::string(reason));
     lastStored_.clear();
-    if (!trySetAside(damaged)) unkept_.push_back(damaged);
+    if (!trySetAside(damaged)) toRetry_.push_back(damaged);
 }
 
 /// Says where the entry is kept, or why it could not be.
@@ -290,6 +298,23 @@ fs::path FileStorage::placeUnderFreeDamagedName(const FileText& damaged) const {
         }
     }
     fail(EEXIST);
+}
+
+/// Each damaged entry is tried once more at the next store. One that still cannot be set aside stays where it
+/// is, and is forgotten once its name is free.
+void FileStorage::retrySettingAside() {
+    for (FileText& damaged : std::exchange(toRetry_, {})) {
+        if (trySetAside(damaged)) continue;
+        if (isHeld(damaged.path)) {
+            report(damaged.path.string() + " stays as it is until a later launch can set it aside");
+        }
+        unkept_.push_back(std::move(damaged));
+    }
+    std::erase_if(unkept_, [](const FileText& damaged) { return !isHeld(damaged.path); });
+}
+
+bool FileStorage::holdsUnkept(const fs::path& name) const {
+    return std::ranges::any_of(unkept_, [&](const FileText& damaged) { return damaged.path == name; });
 }
 
 void FileStorage::syncFolder() const {

@@ -21,7 +21,8 @@ public:
 /// Storage in one file that is only ever replaced whole, so that a crash or a full disk loses nothing.
 /// Beside NAME lie NAME.good, the last good copy, and NAME.damaged-1 and so on, the damaged entries that were
 /// set aside. Deleting NAME starts afresh. Nothing is ever written through a link, nor anywhere outside the
-/// folder. New files are private to the user (0600).
+/// folder, and no damaged entry is stored over before it is set aside. New files are private to the user
+/// (0600).
 ///
 /// The object locks the folder for as long as it lives, so that two launches never share a profile.
 class FileStorage final : public Storage {
@@ -46,6 +47,8 @@ private:
     bool trySetAside(const FileText& damaged) const;
     std::optional<std::filesystem::path> damagedNameHolding(const std::filesystem::path& entry) const;
     std::filesystem::path placeUnderFreeDamagedName(const FileText& damaged) const;
+    void retrySettingAside();
+    bool holdsUnkept(const std::filesystem::path& name) const;
     void syncFolder() const;
 
     std::filesystem::path file_;
@@ -55,7 +58,10 @@ private:
     std::string lastStored_;
     /// What the last `load` returned came from here.
     std::optional<FileText> loaded_;
-    /// Damaged entries whose setting aside failed; the next store tries once more, and never waits for them.
+    /// Damaged entries whose setting aside failed once; the next store tries each once more.
+    std::vector<FileText> toRetry_;
+    /// Damaged entries whose setting aside failed twice. While one is still at its name, stores go only to
+    /// the other name, and the next launch finds it again.
     std::vector<FileText> unkept_;
 };
 

@@ -263,6 +263,62 @@ TEST_F(StorageTest, ASetAsideThatFailsLeavesNothingIsTriedOnceMoreAndNeverStopsA
     EXPECT_EQ(readJsonObject(folder / "cache.json"), profile);
 }
 
+/// Gives every name that a damaged entry could be set aside under to a dangling link, so that no setting
+/// aside can succeed.
+void takeEverySpareName(const ScratchFolder& home) {
+    for (int number = 1; number <= 10'000; ++number) {
+        fs::create_symlink("nowhere", home / ("cache.json.damaged-" + std::to_string(number)));
+    }
+}
+
+TEST_F(StorageTest, ADamagedEntryThatCannotBeSetAsideIsNeverStoredOver) {
+    const json later{{"starium", 8}};
+    struct Case {
+        const char* what;
+        std::string main;
+        std::string good;
+        bool callerFindsFault;
+        json loaded;
+        std::string goodAfter; ///< Empty where the progress goes there.
+        /// What a later launch that can set the damaged file aside loads.
+        std::optional<json> nextLaunch;
+    };
+    const std::vector<Case> cases{
+        {"a damaged file", "{\"starium\": 1", profile.dump(), false, profile, "", later},
+        {"a file with bad values",
+         R"({"starium": "many"})",
+         R"({"starium": "many"})",
+         true,
+         {{"starium", "many"}},
+         ""},
+        {"both copies damaged", "{\"starium\": 1", "[1]", false, json::object(), "[1]"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const ScratchFolder home;
+        home.write("cache.json", each.main);
+        home.write("cache.json.good", each.good);
+        takeEverySpareName(home);
+        {
+            FileStorage storage(home / "cache.json");
+            EXPECT_EQ(storage.load(), each.loaded);
+            if (each.callerFindsFault) storage.keepDamagedCopy("it has bad values");
+            storage.store(later);
+        }
+        EXPECT_EQ(home.read("cache.json"), each.main);
+        if (each.goodAfter.empty()) {
+            EXPECT_EQ(readJsonObject(home / "cache.json.good"), later);
+        } else {
+            EXPECT_EQ(home.read("cache.json.good"), each.goodAfter);
+        }
+        if (each.nextLaunch) {
+            fs::remove(home / "cache.json.damaged-10000");
+            EXPECT_EQ(FileStorage(home / "cache.json").load(), *each.nextLaunch);
+            EXPECT_EQ(home.read("cache.json.damaged-10000"), each.main);
+        }
+    }
+}
+
 TEST_F(StorageTest, ASecondLaunchOnTheProfileIsRefusedUntilTheFirstEnds) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
