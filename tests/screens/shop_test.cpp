@@ -111,7 +111,7 @@ TEST_F(ShopTest, ThePageTakesTheTintOfTheItemsGradeAndShowsItsNameInItsColour) {
         std::uint32_t name;
     } cases[] = {
         {GearId::trueEtherlinPlates, {}, 0xd9e9ff},
-        {GearId::silverStariumPatches, {-40, 40, 0}, 0x9fdcff},
+        {GearId::silverStariumPatches, {-40, 40, 0}, 0x0088ff},
         {GearId::warlordCorpAugment, {40, 0, -40}, 0xffdd00},
     };
     for (const auto& [item, tint, name] : cases) {

@@ -17,7 +17,7 @@ struct GradeLook {
 /// In the order of `Grade`.
 constexpr std::array<GradeLook, 3> gradeLooks{{
     {{.face = Face::basic, .size = 18, .color = 0xffffff}, 6},
-    {{.face = Face::hobo, .size = 13, .color = 0x9fdcff}, 7, 2},
+    {{.face = Face::hobo, .size = 13, .color = 0x0088ff}, 7, 2},
     {{.face = Face::hobo, .size = 13, .color = 0xffdd00}, 8, 3},
 }};
 
