@@ -34,6 +34,7 @@ ani::Toggle* findToggle(const Game& game, const Clip& panel) {
 ani::Toggle& togglePanel(Game& game, const ClipPtr& panel, bool inOut) {
     ani::Toggle* toggle = findToggle(game, *panel);
     if (!toggle) toggle = &std::get<ani::Toggle>(animate(game, panel, ani::Toggle{})->rule);
+    if (toggle->inOut && !inOut) toggle->closingFrom = panel->screenMatrix();
     toggle->inOut = inOut;
     return *toggle;
 }

@@ -121,6 +121,11 @@ public:
     /// Whether the point lies on the hit shape of the clip or of a child. Ignores alpha and visibility, and
     /// fails for a clip that is not on the display.
     bool hitsPoint(Point screen) const;
+    /// From the clip's space to the screen's, as the clip stands now.
+    Matrix screenMatrix() const;
+    /// Whether the point would lie on the hit shape of the clip or of a child if the clip stood on the screen
+    /// by `placement`, a `screenMatrix` kept from before.
+    bool hitsPointFrom(const Matrix& placement, Point screen) const;
     /// Whether the two bounding boxes overlap on the screen.
     bool overlaps(const Clip& other) const { return screenBounds().overlaps(other.screenBounds()); }
 
@@ -143,7 +148,6 @@ private:
     void advance();
     /// False on the frames of its parent that leave it out.
     bool present() const;
-    Matrix screenMatrix() const;
     Rect boundsUnder(const Matrix& transform) const;
     bool hitsFromParent(Point point) const;
     bool hitsLocal(Point point) const;

@@ -97,7 +97,11 @@ bool Clip::hitsPoint(Point screen) const {
         if (!top->present()) return false;
         transform = top->parent_->matrix() * transform;
     }
-    return top == &display_.root() && transform.determinant() != 0 && hitsLocal(transform.undo(screen));
+    return top == &display_.root() && hitsPointFrom(transform, screen);
+}
+
+bool Clip::hitsPointFrom(const Matrix& placement, Point screen) const {
+    return placement.determinant() != 0 && hitsLocal(placement.undo(screen));
 }
 
 bool Clip::hitsFromParent(Point point) const {

@@ -52,51 +52,33 @@ bool isSeen(const Clip& clip) {
     return clip.onDisplay();
 }
 
-/// A page fading in or out, a window on its way out, a button that has done its part: on the screen, they
-/// keep the taps that land on them from the buttons beneath, and do nothing with them.
-bool isInertOnScreen(const Game& game, const TapButton& button) {
-    const Clip& clip = *button.clip;
-    if (!isSeen(clip)) return false;
-    if (button.is<but::Spent>() || isClosing(game, clip)) return true;
-    return button.is<but::GuidePage>() && !takesTaps(game, button);
-}
-
-/// Whether `upper` is drawn over `lower`. Neither holds the other.
-bool isDrawnOver(const Clip& upper, const Clip& lower) {
-    const auto lineOf = [](const Clip& clip) {
-        std::vector<const Clip*> line;
-        for (const Clip* each = &clip; each; each = each->parent()) line.insert(line.begin(), each);
-        return line;
-    };
-    const std::vector<const Clip*> upperLine = lineOf(upper);
-    const std::vector<const Clip*> lowerLine = lineOf(lower);
-    const auto [upperSide, lowerSide] = std::ranges::mismatch(upperLine, lowerLine);
-    if (upperSide == upperLine.begin() || upperSide == upperLine.end() || lowerSide == lowerLine.end())
-        return false;
-    const auto& siblings = (*std::prev(upperSide))->children();
-    const auto indexOf = [&](const Clip* clip) {
-        return std::ranges::find_if(siblings, [&](const ClipPtr& each) { return each.get() == clip; });
-    };
-    return indexOf(*upperSide) > indexOf(*lowerSide);
-}
-
-/// A window that is fading out still covers what lies under it, though its own buttons come later.
-bool isUnderClosingPanel(const Game& game, const TapButton& button, Point at) {
+/// A page or window on its way out covers, for as long as it is drawn, all that it covered when it began to
+/// fade, though it shrinks as it fades: the taps that land there stop on it and do nothing.
+bool isUnderClosingPanel(const Game& game, Point at) {
     return std::ranges::any_of(game.aniArr, [&](const AnimationPtr& entry) {
         const auto* toggle = std::get_if<ani::Toggle>(&entry->rule);
-        const Clip& panel = *entry->clip;
-        return toggle && !toggle->inOut && isSeen(panel) && panel.hitsPoint(at) &&
-               isDrawnOver(panel, *button.clip);
+        return toggle && !toggle->inOut && isSeen(*entry->clip) &&
+               entry->clip->hitsPointFrom(toggle->closingFrom, at);
     });
 }
 
+/// A page that is not ready to turn, a button that has done its part: on the screen, they keep the taps that
+/// land on them from the buttons beneath, and do nothing with them.
+bool isInertOnScreen(const Game& game, const TapButton& button) {
+    const Clip& clip = *button.clip;
+    if (!isSeen(clip)) return false;
+    return button.is<but::Spent>() ||
+           (button.is<but::GuidePage>() && !isClosing(game, clip) && !takesTaps(game, button));
+}
+
 void offerToButtons(Game& game, Tap tap) {
+    if (isUnderClosingPanel(game, tap.at)) return;
     // A tap may add buttons, or replace them all.
     for (std::size_t index = 0; index < game.buttons.size(); ++index) {
         const ButtonPtr button = game.buttons[index];
         if (!button->clip->hitsPoint(tap.at)) continue;
         if (isInertOnScreen(game, *button)) return;
-        if (!takesTaps(game, *button) || isUnderClosingPanel(game, *button, tap.at)) continue;
+        if (!takesTaps(game, *button)) continue;
         if (tapButton(game, *button, tap) == Scan::ends) return;
     }
 }

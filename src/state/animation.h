@@ -19,6 +19,9 @@ struct Toggle {
     bool removeOnEnd = false;   ///< Leaves the display once it has faded out.
     bool eventRemove = false;   ///< The trader's whole shop goes once it has faded out.
     bool guide = false;         ///< Pauses a battle as it fades in.
+    /// Where the panel stood on the screen when it began to fade out: while it is still drawn, it covers that
+    /// much, however it has shrunk since.
+    Matrix closingFrom;
 };
 
 enum class CloudType { darkCloud, tintedOverlay };

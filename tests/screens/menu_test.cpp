@@ -394,6 +394,29 @@ TEST_F(MenuTest, TheSecondTapOfADoubleTapStaysWithWhatTheFirstClosed) {
     }
 }
 
+TEST_F(MenuTest, TheHubTakesTapsAsSoonAsTheWindowOverItHasFaded) {
+    for (const char* window : {"tech", "crew"}) {
+        for (const bool byBack : {false, true}) {
+            for (const int gap : {5, 8, 14}) {
+                openHub(veteran(100));
+                const Point mode = pointOn(*liveButtons("mode").at(0));
+                pressAndWait(window);
+                if (byBack) {
+                    stepBackInMenu(game());
+                } else {
+                    press("techDone");
+                }
+                wait(gap);
+                tap(mode);
+                wait(20);
+                EXPECT_GT(game().menu->actPanel->alpha, 0)
+                    << "mode tapped " << gap << " frames after " << (byBack ? "BACK" : "Done") << " in the "
+                    << window;
+            }
+        }
+    }
+}
+
 TEST_F(MenuTest, ATapOnAGuidePageThatIsStillFadingInDoesNothing) {
     SaveProfile player = veteran(100);
     player.crewRank = 5;

@@ -78,23 +78,6 @@ void createTiles(Game& game) {
     if (crewIsOpen(game.gameCache)) addButton(game, menu.crewTile.clip, but::Crew{});
 }
 
-/// The second tap of a double tap on a window's Done would land on the credits, which come up under it.
-void holdHubButtons(Game& game) {
-    const MenuScreen& menu = *game.menu;
-    const auto isOnHub = [&](const Clip& button) {
-        for (const Clip* each = &button; each; each = each->parent()) {
-            if (each == menu.modePanel->clip.get()) return true;
-            if (std::ranges::any_of(menu.hubPanels,
-                                    [&](const ClipPtr& panel) { return panel.get() == each; }))
-                return true;
-        }
-        return false;
-    };
-    for (const ButtonPtr& button : game.buttons) {
-        if (isOnHub(*button->clip)) button->disable = freshButtonHold;
-    }
-}
-
 void createTopScorePanel(Game& game) {
     Clip& panel =
         *addHubPanel(game, addClip(game, game.hudLayer, "stage_topScoreBG", {screenCentre.x, 94}), 1);
@@ -177,7 +160,6 @@ void callTechReturn(Game& game) {
     game.audio.play("Basic_Menu_Out");
     showHubPanels(game, true);
     togglePanel(game, menu.modePanel->clip, true);
-    holdHubButtons(game);
     for (MenuWindow* window : {&menu.techWindow, &menu.crewWindow}) {
         togglePanel(game, window->clip, false);
         window->holder2->alpha = 0;
