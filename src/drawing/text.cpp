@@ -78,6 +78,14 @@ void fitBox(TextField& field) {
     field.resize(field.textWidth() + textMargin, field.textHeight() + textMargin);
 }
 
+/// Shrinks the line evenly to `width`, its middle where it was.
+void shrinkOnItsLine(Clip& line, double width) {
+    const auto middle = [&] { return line.bounds().y + line.bounds().height / 2; };
+    const double before = middle();
+    line.setScale(width / line.width());
+    line.y += before - middle();
+}
+
 } // namespace
 
 ClipPtr writeText(Game& game, Clip& target, std::string_view text, Point at, const Lettering& style) {
@@ -92,10 +100,10 @@ ClipPtr writeText(Game& game, Clip& target, std::string_view text, Point at, con
         pen.place(*letter, character);
     }
 
-    if (style.maxWidth > 0 && line->width() > style.maxWidth) line->setWidth(style.maxWidth);
+    if (style.maxWidth > 0 && line->width() > style.maxWidth) shrinkOnItsLine(*line, style.maxWidth);
     if (style.centerize) line->x -= line->width() / 2;
     if (target.scaleY < 0) {
-        line->scaleX = -1;
+        line->scaleX = -line->scaleX;
         line->x += line->width();
     }
     return line;

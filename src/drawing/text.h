@@ -14,7 +14,7 @@ struct Lettering {
     double jitter = 0; ///< The most by which each letter's channels stray from `color`.
     double alpha = 1;
     double limitWidth = 0; ///< The line width at which words wrap; 0 for none.
-    double maxWidth = 0;   ///< A wider text is narrowed to this, as a smaller `size` would; 0 for no limit.
+    double maxWidth = 0;   ///< A wider text shrinks evenly to this, keeping its middle; 0 for no limit.
 };
 
 /// Writes in the display alphabet, one clip for each letter, into a new container. `at` is the left end of

@@ -78,6 +78,25 @@ TEST_F(Letters, ACentredTextStraddlesItsPointAndAMirroredHolderGetsItTheRightWay
     EXPECT_DOUBLE_EQ(mirrored->x, 100 + mirrored->width());
 }
 
+TEST_F(Letters, ATextWiderThanItsLimitShrinksEvenlyAboutItsMiddle) {
+    const Lettering style{.size = 50, .centerize = true};
+    const ClipPtr full = writeText(game(), game().hudLayer, "4444444", {100, 50}, style);
+    Lettering limited = style;
+    limited.maxWidth = full->width() / 2;
+    const ClipPtr fitted = writeText(game(), game().hudLayer, "4444444", {100, 50}, limited);
+    const Rect before = full->screenBounds();
+    const Rect after = fitted->screenBounds();
+    EXPECT_DOUBLE_EQ(after.width, before.width / 2);
+    EXPECT_DOUBLE_EQ(after.height, before.height / 2);
+    EXPECT_DOUBLE_EQ(after.x + after.width / 2, before.x + before.width / 2);
+    EXPECT_DOUBLE_EQ(after.y + after.height / 2, before.y + before.height / 2);
+
+    const ClipPtr holder = addContainer(game(), game().hudLayer);
+    holder->scaleY = -1;
+    const ClipPtr mirrored = writeText(game(), *holder, "4444444", {}, limited);
+    EXPECT_DOUBLE_EQ(mirrored->scaleX, -mirrored->scaleY);
+}
+
 TEST_F(Letters, ALeadingMarkStandsAtThePenAndAMissingLetterIsBlank) {
     EXPECT_EQ(write("'a", {})[0]->position(), Point{});
     EXPECT_EQ(write(",a", {})[0]->position(), Point{});
