@@ -9,7 +9,9 @@
 #include "core/director/story.h"
 #include "core/effect_list.h"
 #include "drawing/backdrop.h"
+#include "screens/battle/pause.h"
 #include "screens/menu/ambience.h"
+#include "screens/results.h"
 #include "screens/screens.h"
 #include "state/sound.h"
 
@@ -77,6 +79,14 @@ void switchScreenInTime(Game& game) {
     changeStage(game, std::exchange(game.moveToStage, std::nullopt)->screen);
 }
 
+/// What can be foreseen is loaded over the frames before it is drawn, so that no frame of play waits for it.
+void expectWhatComes(Game& game) {
+    if (game.gameStage != GameStage::battle) return;
+    expectPauseMenu(game);
+    const bool shipDies = game.ship && game.ship->dying;
+    if (shipDies || (game.moveToStage && game.moveToStage->screen == GameStage::results)) expectResults(game);
+}
+
 void checkPressure(Game& game) {
     using enum Timeline;
     constexpr std::size_t mostEnemiesInCalm = 5;
@@ -101,6 +111,7 @@ void stageHandler(Game& game) {
     stepScreen(game);
     stepDecor(game);
     switchScreenInTime(game);
+    expectWhatComes(game);
     if (game.gamePause) stepMissiles(game);
     if (game.gamePause) stepEnemies(game);
     stepEffects(game);

@@ -120,6 +120,26 @@ TEST_F(RendererTest, APageIsLoadedWhenDrawnAndLetGoWhenLongUnused) {
     }
 }
 
+// So that the two screens' pictures are never in memory together. What the new screen expects stays.
+TEST_F(RendererTest, AtAScreenChangeWhatTheNewScreenNeitherDrawsNorExpectsGoesAtOnce) {
+    load(plain(white));
+    ClipPtr old = add(small::blinker, {50, 50}, 2);
+    shoot();
+    ASSERT_TRUE(camera->renderer().pages().loaded(1));
+
+    for (const bool expected : {false, true}) {
+        old->remove();
+        add(small::tile, {50, 50});
+        if (expected) display.expect(small::blinker, 2);
+        display.changeScreen();
+        shoot();
+        EXPECT_TRUE(camera->renderer().pages().loaded(0));
+        EXPECT_EQ(camera->renderer().pages().loaded(1), expected);
+        if (!expected) old = add(small::blinker, {50, 50}, 2);
+        for (int frame = 0; frame < 5; ++frame) shoot();
+    }
+}
+
 TEST_F(RendererTest, AnExpectedPageIsLoadedOverSeveralFramesWithAllItsMipmaps) {
     Image page = plain(black, 1000);
     std::fill(&page.at(0, 984), &page.at(0, 999) + page.width, white);

@@ -208,10 +208,19 @@ private:
 };
 
 std::string readSheet(const Element& root, const std::string& group) {
-    const auto sheets =
-        oneOf<std::string>({{"battle", "battle"}, {"interface", "interface"}, {"own", "own"}});
+    const auto sheets = oneOf<std::string>({{"battle", "battle"},
+                                            {"common", "common"},
+                                            {"menu", "menu"},
+                                            {"pause", "pause"},
+                                            {"icons", "icons"},
+                                            {"trader", "trader"},
+                                            {"results", "results"},
+                                            {"own", "own"}});
     if (auto sheet = attribute(root, "clip:sheet", sheets)) return *sheet;
-    if (group == "menu" || group == "trader" || group == "results" || group == "icons") return "interface";
+    if (group == "letters") return "common";
+    for (const char* named : {"menu", "icons", "trader", "results"}) {
+        if (group == named) return group;
+    }
     if (group == "guides") return "own";
     return "battle";
 }
@@ -220,7 +229,11 @@ std::string readSheet(const Element& root, const std::string& group) {
 
 Owner BakedClass::ownerOf(int sprite) const {
     const auto borrowed = borrowedSprites.find(sprite);
-    return borrowed == borrowedSprites.end() ? Owner{sheet, name()} : borrowed->second;
+    if (borrowed == borrowedSprites.end()) return {sheet, name()};
+    if (keepsLoansWithLenders || borrowed->second.sheet == sheet) return borrowed->second;
+    // Otherwise a borrowed picture is stored again, so that the borrower's screens need not load the lender's
+    // page. Single pages share one page of loans, so that a picture that several borrow is stored once.
+    return {sheet, sheet == "own" ? "loans" : name()};
 }
 
 std::size_t BakedClass::texelCount() const {
@@ -239,6 +252,7 @@ BakedClass bakeClass(const std::filesystem::path& file, const Definitions& share
 
     BakedClass baked;
     baked.sheet = readSheet(root, file.parent_path().filename().string());
+    baked.keepsLoansWithLenders = isSet(root, "clip:loans", "lender");
     ClassBaker{root, {}, {definitions, painter, baked}}.bake();
     baked.classes.front().name = file.stem().string();
     return baked;

@@ -12,12 +12,19 @@ namespace {
 
 constexpr const char* pageExtension = ".texels";
 
+/// Letters are drawn at many sizes, some far below the one at which they are baked, and keep four levels,
+/// down to an eighth, which is as far as the atlas keeps neighbours apart. Elsewhere two look the same.
+int mipmapLevelsOf(const std::string& sheet) {
+    return sheet == "common" ? 4 : 2;
+}
+
 /// On the `own` sheet, pictures of half the screen or more are loaded one by one, whoever shares them.
 Bundle bundleFor(const Owner& owner, const Picture& picture) {
-    if (owner.sheet != "own") return {owner.sheet, owner.sheet};
+    const int levels = mipmapLevelsOf(owner.sheet);
+    if (owner.sheet != "own") return {owner.sheet, owner.sheet, levels};
     if (picture.area.width * picture.area.height < screenWidth * screenHeight / 2)
-        return {owner.sheet, owner.name};
-    return {owner.sheet, "large-" + digest(picture.image.bytes()).substr(0, 4), /*mipmapped=*/false};
+        return {owner.sheet, owner.name, levels};
+    return {owner.sheet, "large-" + digest(picture.image.bytes()).substr(0, 4), 1};
 }
 
 /// Replaces an index into a part's own list with its place in the library. -1 stays.
@@ -36,7 +43,7 @@ public:
     void addFont(Font Library::*slot, const BakedFont& baked) {
         std::vector<int> sprites;
         for (const Picture& picture : baked.sprites)
-            sprites.push_back(atlas_.add(picture, {"battle", "battle"}));
+            sprites.push_back(atlas_.add(picture, {"common", "common", mipmapLevelsOf("common")}));
         library_.*slot = baked.font;
         for (Glyph& glyph : (library_.*slot).glyphs) relocate(glyph.sprite, sprites);
     }
@@ -94,7 +101,7 @@ Page writePage(const PageImage& source, const std::filesystem::path& folder) {
     const auto& [bundle, image] = source;
     const std::string content = digest(digest(image.bytes()) + std::to_string(image.width));
     const Page page{bundle.name + '-' + content + pageExtension, bundle.sheet, image.width, image.height,
-                    bundle.mipmapped};
+                    bundle.mipmapLevels};
     if (!std::filesystem::exists(folder / page.file))
         replaceFile(folder / page.file, encodePage(toPixels(image), image.width));
     return page;

@@ -41,10 +41,16 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
     scene_.unseenPages.clear();
     for (Display* display : displays) {
         collectQuads(*display, scene_);
+        if (display->takeScreenChange()) pages_.forgetAll();
+    }
+    for (Display* display : displays) {
         for (const int page : display->takeExpectedPages()) pages_.expect(page);
     }
     for (const int page : scene_.unseenPages) pages_.expect(page);
     const std::span batches = batches_.sort(scene_.quads);
+    for (const Batches::Batch& batch : batches) pages_.keep(batch.page);
+    // The last screen's pages go before this one's come, so that the two are never in memory together.
+    pages_.releaseUnwanted();
     uploadVertices(batches);
 
     glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
