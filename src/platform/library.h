@@ -29,6 +29,9 @@ struct Sprite {
     Rect texels;
     Rect area;
     bool opaque = false; ///< In every texel.
+    /// The next of the same picture on other sheets, round in a ring, or -1. The renderer draws the one whose
+    /// page the frame draws most from, so that each screen loads only its own sheets.
+    int copy = -1;
 };
 
 /// Where a layer or a child stands at one moment.

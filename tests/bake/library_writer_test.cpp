@@ -101,6 +101,34 @@ TEST_F(LibraryWriterTest, ABorrowedFrameLiesAmongTheLayersOnAPageThatTheBorrower
     EXPECT_EQ(kept.texels, library.sprites.at(lent).texels);
 }
 
+TEST_F(LibraryWriterTest, APictureOnSeveralSheetsIsStoredOnEachInARingOfCopies) {
+    write("bonus_planet", R"(clip:sheet="common battle pause")", cover(R"(fill="red")"));
+    write("bonus_skull", R"(clip:sheet="pause")", cover(R"(fill="red")"));
+    const Library library = bake();
+
+    std::vector<std::string> sheets;
+    const int first = spriteOf(library["bonus_planet"]);
+    int sprite = first;
+    do {
+        const Sprite& each = library.sprites.at(sprite);
+        sheets.push_back(library.pages.at(each.page).sheet);
+        EXPECT_EQ(texel(library, sprite, {4, 4}), texel(library, first, {4, 4}));
+        sprite = each.copy;
+    } while (sprite != first && sheets.size() < 4);
+    EXPECT_THAT(sheets, ElementsAre("common", "battle", "pause"));
+    // Equal pictures on a sheet are still stored once.
+    EXPECT_EQ(library.sprites.at(spriteOf(library["bonus_skull"])).texels,
+              library.sprites.at(library.sprites.at(library.sprites.at(first).copy).copy).texels);
+    EXPECT_EQ(library.sprites.at(spriteOf(library["bonus_skull"])).copy, -1);
+
+    write("bonus_planet", R"(clip:sheet="battle own")", "");
+    Painter painter{cache.path()};
+    Faults faults;
+    bakeClasses(sources.path(), {{"bonus_planet", "group", sources / "group/bonus_planet.svg"}}, painter,
+                faults);
+    EXPECT_THAT(faults, ElementsAre(HasSubstr("own among others")));
+}
+
 TEST_F(LibraryWriterTest, ALoanThatCannotBeMetIsAFault) {
     for (const auto& [attributes, reason] : {std::pair{R"(of="nothing")", "nothing is missing"},
                                              {R"(of="base" frame="2")", "base has no frame 2"},

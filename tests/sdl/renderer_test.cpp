@@ -140,6 +140,28 @@ TEST_F(RendererTest, AtAScreenChangeWhatTheNewScreenNeitherDrawsNorExpectsGoesAt
     }
 }
 
+// A picture that two sheets hold is drawn from the page that the rest of the frame draws from, so that it
+// costs neither a draw call nor a page of its own; alone, it comes from the first sheet.
+TEST_F(RendererTest, APictureOnTwoSheetsIsDrawnFromThePageInUse) {
+    library.sprites.push_back(library.sprites[small::tileSprite]);
+    library.sprites.back().page = 1;
+    library.sprites[small::tileSprite].copy = static_cast<int>(library.sprites.size()) - 1;
+    library.sprites.back().copy = small::tileSprite;
+    load(plain(white), plain(white));
+
+    add(small::tile, {50, 50});
+    shoot();
+    EXPECT_TRUE(camera->renderer().pages().loaded(0));
+    EXPECT_FALSE(camera->renderer().pages().loaded(1));
+
+    display.changeScreen();
+    add(small::blinker, {150, 50}, 2);
+    shoot();
+    EXPECT_EQ(camera->renderer().drawCalls(), 1);
+    EXPECT_FALSE(camera->renderer().pages().loaded(0));
+    expectColour(50, 50, white);
+}
+
 TEST_F(RendererTest, AnExpectedPageIsLoadedOverSeveralFramesWithAllItsMipmaps) {
     Image page = plain(black, 1000);
     std::fill(&page.at(0, 984), &page.at(0, 999) + page.width, white);

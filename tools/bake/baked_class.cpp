@@ -207,22 +207,30 @@ private:
     Substance drawnHitShape_{hitPictures_};
 };
 
-std::string readSheet(const Element& root, const std::string& group) {
-    const auto sheets = oneOf<std::string>({{"battle", "battle"},
-                                            {"common", "common"},
-                                            {"menu", "menu"},
-                                            {"pause", "pause"},
-                                            {"icons", "icons"},
-                                            {"trader", "trader"},
-                                            {"results", "results"},
-                                            {"own", "own"}});
-    if (auto sheet = attribute(root, "clip:sheet", sheets)) return *sheet;
-    if (group == "letters") return "common";
-    for (const char* named : {"menu", "icons", "trader", "results"}) {
-        if (group == named) return group;
+/// The first holds the class; the rest hold copies of its own pictures.
+std::vector<std::string> readSheets(const Element& root, const std::string& group) {
+    const auto sheet = oneOf<std::string>({{"battle", "battle"},
+                                           {"common", "common"},
+                                           {"menu", "menu"},
+                                           {"pause", "pause"},
+                                           {"trader", "trader"},
+                                           {"results", "results"},
+                                           {"own", "own"}});
+    const auto sheets = [&](std::string_view text) {
+        std::vector<std::string> all;
+        for (const std::string_view word : split(text, " ")) all.push_back(sheet(word));
+        if (all.empty() || (all.size() > 1 && std::ranges::count(all, "own") > 0))
+            throw ValueError("names no sheet, or own among others");
+        return all;
+    };
+    if (auto named = attribute(root, "clip:sheet", sheets)) return *named;
+    if (group == "letters") return {"common"};
+    if (group == "icons") return {"trader"};
+    for (const char* named : {"menu", "trader", "results"}) {
+        if (group == named) return {group};
     }
-    if (group == "guides") return "own";
-    return "battle";
+    if (group == "guides") return {"own"};
+    return {"battle"};
 }
 
 } // namespace
@@ -251,7 +259,9 @@ BakedClass bakeClass(const std::filesystem::path& file, const Definitions& share
     definitions.add(root);
 
     BakedClass baked;
-    baked.sheet = readSheet(root, file.parent_path().filename().string());
+    baked.copiesOn = readSheets(root, file.parent_path().filename().string());
+    baked.sheet = baked.copiesOn.front();
+    baked.copiesOn.erase(baked.copiesOn.begin());
     baked.keepsLoansWithLenders = isSet(root, "clip:loans", "lender");
     ClassBaker{root, {}, {definitions, painter, baked}}.bake();
     baked.classes.front().name = file.stem().string();

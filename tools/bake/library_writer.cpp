@@ -40,10 +40,11 @@ public:
         for (std::size_t i = 0; i < classes.size(); ++i) addClass(classes[i], static_cast<int>(i));
     }
 
+    /// Letters are drawn on every screen, and in battle among what the battle's sheet holds.
     void addFont(Font Library::*slot, const BakedFont& baked) {
         std::vector<int> sprites;
         for (const Picture& picture : baked.sprites)
-            sprites.push_back(atlas_.add(picture, {"common", "common", mipmapLevelsOf("common")}));
+            sprites.push_back(addCopies(picture, {"common", "common"}, {"battle"}));
         library_.*slot = baked.font;
         for (Glyph& glyph : (library_.*slot).glyphs) relocate(glyph.sprite, sprites);
     }
@@ -51,12 +52,27 @@ public:
     /// All but the pages and sprites, which are the atlas's.
     const Library& library() const { return library_; }
     const Atlas& atlas() const { return atlas_; }
+    /// Each a ring of sprites that show the same picture on different sheets.
+    const std::vector<std::vector<int>>& copies() const { return copies_; }
 
 private:
+    /// Returns the sprite on the owner's sheet.
+    int addCopies(const Picture& picture, const Owner& owner, const std::vector<std::string>& sheets) {
+        const int sprite = atlas_.add(picture, bundleFor(owner, picture));
+        if (sheets.empty()) return sprite;
+        std::vector<int>& ring = copies_.emplace_back(std::vector{sprite});
+        for (const std::string& sheet : sheets)
+            ring.push_back(atlas_.add(picture, bundleFor({sheet, sheet}, picture)));
+        return sprite;
+    }
+
     void addClass(const BakedClass& baked, int place) {
         std::vector<int> sprites;
-        for (int i = 0; i < std::ssize(baked.sprites); ++i)
-            sprites.push_back(atlas_.add(baked.sprites[i], bundleFor(baked.ownerOf(i), baked.sprites[i])));
+        for (int i = 0; i < std::ssize(baked.sprites); ++i) {
+            const bool borrowed = baked.borrowedSprites.contains(i);
+            sprites.push_back(addCopies(baked.sprites[i], baked.ownerOf(i),
+                                        borrowed ? std::vector<std::string>{} : baked.copiesOn));
+        }
         std::vector<int> shapes;
         for (const HitShape& shape : baked.hitShapes) shapes.push_back(addShape(shape));
         std::vector<int> classes{place};
@@ -86,6 +102,7 @@ private:
 
     Library library_;
     Atlas atlas_;
+    std::vector<std::vector<int>> copies_;
 };
 
 std::vector<Pixel> toPixels(const Image& image) {
@@ -120,6 +137,10 @@ Library writeLibrary(const std::vector<BakedClass>& classes, const std::filesyst
     Library library = linker.library();
     library.folder = folder;
     library.sprites = layout.sprites;
+    for (const std::vector<int>& ring : linker.copies()) {
+        for (std::size_t i = 0; i < ring.size(); ++i)
+            library.sprites[ring[i]].copy = ring[(i + 1) % ring.size()];
+    }
     library.pages.resize(layout.pages.size());
     std::filesystem::create_directories(folder);
     inParallel(layout.pages.size(),
