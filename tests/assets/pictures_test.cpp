@@ -373,8 +373,8 @@ TEST(Pictures, WhatTheMenusDrawLiesOffTheBattlesSheet) {
     };
     for (const Font* font : {&library().basic, &library().hobo}) {
         for (const Glyph& glyph : font->glyphs) {
-            if (glyph.sprite >= 0)
-                EXPECT_TRUE(isOnSheet(glyph.sprite, "common")) << static_cast<int>(glyph.code);
+            if (glyph.sprite < 0) continue;
+            EXPECT_TRUE(isOnSheet(glyph.sprite, "common")) << static_cast<int>(glyph.code);
         }
     }
     for (const std::string_view pattern :
@@ -383,8 +383,10 @@ TEST(Pictures, WhatTheMenusDrawLiesOffTheBattlesSheet) {
         for (const ClipName name : classesNamed(pattern)) {
             if (battleOnly.contains(name.text())) continue;
             for (const Layer& layer : library()[name].layers) {
-                for (const Pose& pose : layer.poses)
-                    if (pose.sprite >= 0) EXPECT_TRUE(offTheBattle(pose.sprite)) << name.text();
+                for (const Pose& pose : layer.poses) {
+                    if (pose.sprite < 0) continue;
+                    EXPECT_TRUE(offTheBattle(pose.sprite)) << name.text();
+                }
             }
         }
     }
