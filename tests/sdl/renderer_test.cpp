@@ -31,11 +31,12 @@ struct RendererTest : testing::Test {
         folder.write(page.file, encodePage(image.pixels, image.width));
     }
 
-    void load(const Image& first, const Image& second = plain(white)) {
+    void load(const Image& first, const Image& second = plain(white),
+              Renderer::ScreenChange screenChange = Renderer::ScreenChange::drawnAtOnce) {
         library.folder = folder.path();
         write(library.pages[0], first);
         write(library.pages[1], second);
-        camera.emplace(library);
+        camera.emplace(library, screenChange);
     }
 
     ClipPtr add(ClipName name, Point at, int frame = 1) {
@@ -138,6 +139,32 @@ TEST_F(RendererTest, AtAScreenChangeWhatTheNewScreenNeitherDrawsNorExpectsGoesAt
         if (!expected) old = add(small::blinker, {50, 50}, 2);
         for (int frame = 0; frame < 5; ++frame) shoot();
     }
+}
+
+// The game waits meanwhile, so that no frame of play loads a page, and the last screen's pages are gone
+// first.
+TEST_F(RendererTest, ANewScreenIsCoveredUntilItsPagesAreLoadedOverSeveralFrames) {
+    load(plain(white), plain(white, 1500), Renderer::ScreenChange::coveredUntilLoaded);
+    const Renderer& renderer = camera->renderer();
+    ClipPtr old = add(small::tile, {50, 50});
+    shoot();
+    EXPECT_FALSE(renderer.covering()) << "the first screen is drawn at once";
+    expectColour(50, 50, white);
+
+    old->remove();
+    add(small::blinker, {50, 50}, 2);
+    display.changeScreen();
+    int coveredFrames = 0;
+    for (shoot(); renderer.covering(); shoot()) {
+        ++coveredFrames;
+        EXPECT_FALSE(renderer.pages().loaded(0));
+        EXPECT_EQ(renderer.drawCalls(), 0);
+        expectColour(50, 50, black);
+    }
+    EXPECT_THAT(coveredFrames, testing::AllOf(testing::Gt(1), testing::Lt(5)));
+    shoot();
+    EXPECT_EQ(renderer.drawCalls(), 1);
+    expectColour(50, 50, white);
 }
 
 // A picture that two sheets hold is drawn from the page that the rest of the frame draws from, so that it

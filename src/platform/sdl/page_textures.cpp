@@ -39,10 +39,10 @@ GLuint PageTextures::texture(int page) {
     return entry.texture;
 }
 
-void PageTextures::tidy() {
+void PageTextures::tidy(bool hurry) {
     ++frame_;
     releaseUnwanted();
-    loadAhead();
+    loadAhead(hurry ? 4 * texelsAheadPerFrame : texelsAheadPerFrame);
 }
 
 PageTextures::Entry& PageTextures::keep(int page, int frames) {
@@ -62,8 +62,7 @@ int PageTextures::loadBand(Entry& entry) {
     return texels;
 }
 
-void PageTextures::loadAhead() {
-    int allowance = texelsAheadPerFrame;
+void PageTextures::loadAhead(int allowance) {
     for (Entry& entry : entries_) {
         while (allowance > 0 && frame_ < entry.keptUntil && !entry.loaded()) allowance -= loadBand(entry);
     }

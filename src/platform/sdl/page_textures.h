@@ -28,8 +28,9 @@ public:
     void releaseUnwanted();
     /// The page is drawn in this frame. Throws `std::runtime_error` if its file is missing or damaged.
     GLuint texture(int page);
-    /// Call between frames. Throws as `texture` does.
-    void tidy();
+    /// Call between frames; `hurry` loads ahead four times as much, for frames that draw nothing. Throws as
+    /// `texture` does.
+    void tidy(bool hurry = false);
 
     const Page& page(int index) const { return *entries_[static_cast<std::size_t>(index)].page; }
     bool loaded(int index) const { return entries_[static_cast<std::size_t>(index)].loaded(); }
@@ -46,7 +47,7 @@ private:
 
     Entry& keep(int page, int frames);
     int loadBand(Entry& entry);
-    void loadAhead();
+    void loadAhead(int allowance);
 
     std::filesystem::path folder_;
     std::vector<Entry> entries_;

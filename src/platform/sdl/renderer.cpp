@@ -1,5 +1,6 @@
 #include "platform/sdl/renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -29,7 +30,8 @@ void fillBuffer(GLenum target, const std::vector<Item>& items, GLenum usage) {
 
 } // namespace
 
-Renderer::Renderer(const Library& library) : library_(library), pages_(library) {
+Renderer::Renderer(const Library& library, ScreenChange screenChange)
+    : library_(library), screenChange_(screenChange), pages_(library) {
     bindNewBuffer(GL_ARRAY_BUFFER);
     bindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
     useSpriteShader();
@@ -39,10 +41,12 @@ Renderer::Renderer(const Library& library) : library_(library), pages_(library) 
 void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewport) {
     scene_.quads.clear();
     scene_.unseen.clear();
+    bool screenChanged = false;
     for (Display* display : displays) {
         collectQuads(*display, scene_);
-        if (display->takeScreenChange()) pages_.forgetAll();
+        if (display->takeScreenChange()) screenChanged = true;
     }
+    if (screenChanged) pages_.forgetAll();
     for (Display* display : displays) {
         for (const int page : display->takeExpectedPages()) pages_.expect(page);
     }
@@ -53,11 +57,20 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
     for (const Batches::Batch& batch : batches) pages_.keep(batch.page);
     // The last screen's pages go before this one's come, so that the two are never in memory together.
     pages_.releaseUnwanted();
-    uploadVertices(batches);
+    // The first screen has nothing to cover, and waiting would only delay the first frame.
+    if (screenChanged && drawnBefore_ && screenChange_ == ScreenChange::coveredUntilLoaded) {
+        for (const Batches::Batch& batch : batches) awaitedPages_.push_back(batch.page);
+    }
+    std::erase_if(awaitedPages_, [this](int page) { return pages_.loaded(page); });
+    drawnBefore_ = true;
 
     glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
                static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
     glClear(GL_COLOR_BUFFER_BIT);
+    drawCalls_ = 0;
+    if (!awaitedPages_.empty()) return;
+
+    uploadVertices(batches);
     std::size_t firstIndex = 0;
     for (const Batches::Batch& batch : batches) {
         const std::size_t indices = batch.quads.size() * quadTriangles.size();
@@ -67,6 +80,10 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
         firstIndex += indices;
     }
     drawCalls_ = static_cast<int>(batches.size());
+}
+
+bool Renderer::covering() const {
+    return std::ranges::any_of(awaitedPages_, [this](int page) { return !pages_.loaded(page); });
 }
 
 void Renderer::countPageUse() {

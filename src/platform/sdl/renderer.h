@@ -14,13 +14,22 @@ namespace vw {
 /// GL context that is current when it is made, and what it makes there dies with that context.
 class Renderer {
 public:
-    explicit Renderer(const Library& library);
+    enum class ScreenChange {
+        drawnAtOnce,
+        /// The screen stays black until every page of the new screen's first frame is loaded, a part in each
+        /// frame, and meanwhile the game is to wait (`covering`), so that no frame of play waits for a page.
+        coveredUntilLoaded,
+    };
+
+    explicit Renderer(const Library& library, ScreenChange screenChange = ScreenChange::drawnAtOnce);
 
     /// Clears the framebuffer and draws the displays, bottom to top, stretched over `viewport` (in pixels).
     void draw(std::initializer_list<Display*> displays, const Rect& viewport);
+    /// The new screen's pages are still loading behind a black screen; the displays should not move on.
+    bool covering() const;
 
     /// Call once a frame, after it is presented: loads some of what the next ones will need.
-    void tidy() { pages_.tidy(); }
+    void tidy() { pages_.tidy(covering()); }
 
     const PageTextures& pages() const { return pages_; }
     /// In the last frame.
@@ -37,6 +46,7 @@ private:
     void growIndices(std::size_t quadCount);
 
     const Library& library_;
+    ScreenChange screenChange_;
     PageTextures pages_;
     Scene scene_;
     Batches batches_;
@@ -44,6 +54,8 @@ private:
     std::vector<int> pageUse_;
     std::size_t indexedQuads_ = 0;
     int drawCalls_ = 0;
+    bool drawnBefore_ = false;
+    std::vector<int> awaitedPages_; ///< The new screen's, while it is covered.
 };
 
 } // namespace vw
