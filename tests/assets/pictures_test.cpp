@@ -392,6 +392,23 @@ TEST(Pictures, WhatTheMenusDrawLiesOffTheBattlesSheet) {
     }
 }
 
+// A battle holds the pause menu's sheet from its start, so the act cards and the title's buttons stay with
+// the hub.
+TEST(Pictures, ThePauseMenusSheetHoldsLittleBeyondWhatThePauseMenuDraws) {
+    for (const Layer& layer : library()[ClipName{"stage_buttonNew"}].layers) {
+        for (const Pose& pose : layer.poses) {
+            if (pose.sprite >= 0) {
+                EXPECT_FALSE(isOnSheet(pose.sprite, "pause"));
+            }
+        }
+    }
+    int texels = 0;
+    for (const Page& page : library().pages) {
+        if (page.sheet == "pause") texels += page.width * page.height;
+    }
+    EXPECT_LT(texels, 1'600'000);
+}
+
 TEST(Pictures, TakeAtMostTwentyMebibytes) {
     std::uintmax_t bytes = std::filesystem::file_size(library().folder / libraryIndexFile);
     for (const Page& page : library().pages)
