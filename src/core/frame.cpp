@@ -6,6 +6,7 @@
 #include "core/animations.h"
 #include "core/decor.h"
 #include "core/director/director.h"
+#include "core/director/stage_table.h"
 #include "core/director/story.h"
 #include "core/effect_list.h"
 #include "drawing/backdrop.h"
@@ -83,6 +84,7 @@ void switchScreenInTime(Game& game) {
 void expectWhatComes(Game& game) {
     if (game.gameStage != GameStage::battle) return;
     expectPauseMenu(game);
+    expectStagePictures(game);
     const bool shipDies = game.ship && game.ship->dying;
     if (shipDies || (game.moveToStage && game.moveToStage->screen == GameStage::results)) expectResults(game);
 }

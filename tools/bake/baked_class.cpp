@@ -215,6 +215,8 @@ std::vector<std::string> readSheets(const Element& root, const std::string& grou
                                            {"pause", "pause"},
                                            {"trader", "trader"},
                                            {"results", "results"},
+                                           {"bosses", "bosses"},
+                                           {"hazards", "hazards"},
                                            {"own", "own"}});
     const auto sheets = [&](std::string_view text) {
         std::vector<std::string> all;
