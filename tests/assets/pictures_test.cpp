@@ -378,8 +378,9 @@ TEST(Pictures, WhatTheMenusDrawLiesOffTheBattlesSheet) {
         }
     }
     for (const std::string_view pattern :
-         {"stage_guide*", "stage_tech*", "stage_crew*", "stage_button*", "stage_name", "stage_windowDone",
-          "stage_gearStatIcons", "bg_*", "blackClouds", "openingBG*", "event5_bird", "effect_07"}) {
+         {"stage_guide*", "stage_tech*", "stage_crew*", "stage_button*", "stage_flyBy", "stage_name",
+          "stage_windowDone", "stage_gearStatIcons", "bg_*", "blackClouds", "openingBG*", "event5_bird",
+          "effect_07"}) {
         for (const ClipName name : classesNamed(pattern)) {
             if (battleOnly.contains(name.text())) continue;
             for (const Layer& layer : library()[name].layers) {
