@@ -6,10 +6,13 @@
 #include "core/animations.h"
 #include "core/decor.h"
 #include "core/director/director.h"
+#include "core/director/stage_table.h"
 #include "core/director/story.h"
 #include "core/effect_list.h"
 #include "drawing/backdrop.h"
+#include "screens/battle/pause.h"
 #include "screens/menu/ambience.h"
+#include "screens/results.h"
 #include "screens/screens.h"
 #include "state/sound.h"
 
@@ -77,6 +80,15 @@ void switchScreenInTime(Game& game) {
     changeStage(game, std::exchange(game.moveToStage, std::nullopt)->screen);
 }
 
+/// What can be foreseen is loaded over the frames before it is drawn, so that no frame of play waits for it.
+void expectWhatComes(Game& game) {
+    if (game.gameStage != GameStage::battle) return;
+    expectPauseMenu(game);
+    expectStagePictures(game);
+    const bool shipDies = game.ship && game.ship->dying;
+    if (shipDies || (game.moveToStage && game.moveToStage->screen == GameStage::results)) expectResults(game);
+}
+
 void checkPressure(Game& game) {
     using enum Timeline;
     constexpr std::size_t mostEnemiesInCalm = 5;
@@ -101,6 +113,7 @@ void stageHandler(Game& game) {
     stepScreen(game);
     stepDecor(game);
     switchScreenInTime(game);
+    expectWhatComes(game);
     if (game.gamePause) stepMissiles(game);
     if (game.gamePause) stepEnemies(game);
     stepEffects(game);

@@ -94,6 +94,10 @@ void Display::expect(ClipName name, int frame) {
     expect(library_[name], frame);
 }
 
+void Display::expect(const Clip& clip) {
+    if (const ClipClass* clipClass = clip.clipClass()) expect(*clipClass, clip.currentFrame());
+}
+
 void Display::expect(const ClipClass& clipClass, int frame) {
     frame = std::clamp(frame, 1, static_cast<int>(clipClass.frames.size()));
     const auto expectPose = [this](const Pose& pose) {

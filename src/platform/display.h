@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/clip.h"
@@ -48,8 +49,15 @@ public:
 
     /// Says that this frame of the class will soon be shown, so that its pixels can be loaded meanwhile.
     void expect(ClipName name, int frame = 1);
+    /// The same for a clip that is made but hidden, on the frame that it shows.
+    void expect(const Clip& clip);
     /// For the renderer: the library's pages that were expected since the last call.
     std::vector<int> takeExpectedPages();
+    /// Says that another screen is built in this frame, so that the pictures which it neither draws nor
+    /// expects can go before its own are loaded.
+    void changeScreen() { screenChanged_ = true; }
+    /// For the renderer: whether the screen changed since the last call.
+    bool takeScreenChange() { return std::exchange(screenChanged_, false); }
 
     /// Clips in memory, on the display or not.
     int clipCount() const { return clipCount_; }
@@ -66,6 +74,7 @@ private:
     int clipCount_ = 0;
     std::vector<std::unique_ptr<FrameHandler>> handlers_;
     std::vector<int> expectedPages_;
+    bool screenChanged_ = false;
     ClipPtr root_;
 };
 

@@ -15,10 +15,12 @@ namespace vw {
 /// One picture file of the baked library: an atlas, or a single large picture.
 struct Page {
     std::string file;  ///< Relative to the library's folder. See page_file.h.
-    std::string sheet; ///< "battle", "interface" or "own".
+    std::string sheet; ///< The `clip:sheet` of its pictures: "battle", "menu", "own" and so on.
     int width = 0;
     int height = 0;
-    bool mipmapped = true; ///< A picture that fills the screen is never drawn small enough to need it.
+    /// The page itself and its halvings, down to an eighth at most. A picture that fills the screen is never
+    /// drawn small enough to need more than one; letters and icons are drawn smallest.
+    int mipmapLevels = 4;
 };
 
 /// A piece of a page and where it lies in its clip.
@@ -27,6 +29,9 @@ struct Sprite {
     Rect texels;
     Rect area;
     bool opaque = false; ///< In every texel.
+    /// The next of the same picture on other sheets, round in a ring, or -1. The renderer draws the one whose
+    /// page the frame draws most from, so that each screen loads only its own sheets.
+    int copy = -1;
 };
 
 /// Where a layer or a child stands at one moment.

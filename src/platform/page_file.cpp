@@ -8,7 +8,7 @@ namespace vw {
 namespace {
 
 /// From 1, the quickest to bake, to 19, the smallest.
-constexpr int compressionEffort = 9;
+constexpr int compressionEffort = 15;
 /// The reader must remember 2 to this power of the bytes that it has unpacked.
 constexpr int historyBits = 17;
 constexpr std::size_t readAheadBytes = 32 * 1024;

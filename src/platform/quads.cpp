@@ -65,7 +65,7 @@ private:
         if (index < 0 || look.alpha < faintestAlpha || look.matrix.determinant() == 0) return;
         const Sprite& sprite = library_.sprites[static_cast<std::size_t>(index)];
         const Rect box = look.matrix.enclose(sprite.area);
-        if (!screenRect.overlaps(box)) return scene_.unseenPages.push_back(sprite.page);
+        if (!screenRect.overlaps(box)) return scene_.unseen.push_back(&sprite);
 
         const Quad quad{&sprite, look.matrix, look.tint, look.alpha, additive};
         if (hidesTheScreen(quad, box)) coverUp();
@@ -73,7 +73,7 @@ private:
     }
 
     void coverUp() {
-        for (const Quad& quad : scene_.quads) scene_.unseenPages.push_back(quad.sprite->page);
+        for (const Quad& quad : scene_.quads) scene_.unseen.push_back(quad.sprite);
         scene_.quads.clear();
     }
 

@@ -20,8 +20,8 @@ struct Quad {
 struct Scene {
     /// Bottom to top, without whatever is clear, covered up or off the screen.
     std::vector<Quad> quads;
-    /// Of the sprites that are covered up or off the screen, but may soon show.
-    std::vector<int> unseenPages;
+    /// Those that are covered up or off the screen, but may soon show.
+    std::vector<const Sprite*> unseen;
 };
 
 /// Adds what the display shows.

@@ -164,6 +164,12 @@ void addRewards(Game& game, const Rewards& rewards) {
 
 } // namespace
 
+void expectResults(Game& game) {
+    game.display.expect("stage_gameoverText");
+    game.display.expect("stage_gameoverNova");
+    game.display.expect("blackBG");
+}
+
 void buildResults(Game& game) {
     const Rewards rewards = payRewards(game);
     game.adService.hideBanner();

@@ -55,6 +55,7 @@ void build(Game& game) {
 
 void changeStage(Game& game, GameStage stage) {
     tearDown(game);
+    game.display.changeScreen();
     game.gameStage = stage;
     game.hudLayer.alpha = 1;
     // A fade that the last screen left running would hide this one's HUD.

@@ -7,6 +7,11 @@
 namespace vw {
 
 ClipPtr addBigButton(Game& game, Clip& parent, BigButton kind, Point at, double scale) {
+    // A battle's own buttons lie on the pause menu's small sheet, which a battle holds; the act cards do not.
+    if (isOneOf(kind, BigButton::resume, BigButton::quit, BigButton::finish)) {
+        const int frame = static_cast<int>(kind) - static_cast<int>(BigButton::resume) + 1;
+        return addFrame(game, parent, "stage_buttonBattle", frame, at, scale);
+    }
     return addFrame(game, parent, "stage_buttonNew", static_cast<int>(kind), at, scale);
 }
 

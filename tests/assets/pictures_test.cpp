@@ -349,6 +349,67 @@ TEST(Pictures, OnlyTheSevenThatPlayOnceAreLabelledForRemoval) {
     EXPECT_EQ(std::ranges::count_if(library().classes, removesItself), 7);
 }
 
+/// Whether the picture, or one of its copies, lies on a page of the sheet.
+bool isOnSheet(int sprite, std::string_view sheet) {
+    const Library& pictures = library();
+    for (int each = sprite;;) {
+        const Sprite& found = pictures.sprites[static_cast<std::size_t>(each)];
+        if (pictures.pages[static_cast<std::size_t>(found.page)].sheet == sheet) return true;
+        each = found.copy;
+        if (each < 0 || each == sprite) return false;
+    }
+}
+
+// The menus, their windows and guides load none of the battle's pages, so these must hold all that they draw.
+TEST(Pictures, WhatTheMenusDrawLiesOffTheBattlesSheet) {
+    const std::set<std::string_view> menuSheets{"menu", "common", "pause", "trader", "own"};
+    // These come up in battle only, and the guides among them borrow from its pages.
+    const std::set<std::string_view> battleOnly{"stage_guide_stats", "stage_guide_trader",
+                                                "stage_guide_trader_tip", "stage_guide_quitConfirm",
+                                                "stage_techUnlocked"};
+    const auto offTheBattle = [&](int sprite) {
+        return std::ranges::any_of(menuSheets,
+                                   [&](std::string_view sheet) { return isOnSheet(sprite, sheet); });
+    };
+    for (const Font* font : {&library().basic, &library().hobo}) {
+        for (const Glyph& glyph : font->glyphs) {
+            if (glyph.sprite < 0) continue;
+            EXPECT_TRUE(isOnSheet(glyph.sprite, "common")) << static_cast<int>(glyph.code);
+        }
+    }
+    for (const std::string_view pattern :
+         {"stage_guide*", "stage_tech*", "stage_crew*", "stage_button*", "stage_flyBy", "stage_name",
+          "stage_windowDone", "stage_gearStatIcons", "bg_*", "blackClouds", "openingBG*", "event5_bird",
+          "effect_07"}) {
+        for (const ClipName name : classesNamed(pattern)) {
+            if (battleOnly.contains(name.text())) continue;
+            for (const Layer& layer : library()[name].layers) {
+                for (const Pose& pose : layer.poses) {
+                    if (pose.sprite < 0) continue;
+                    EXPECT_TRUE(offTheBattle(pose.sprite)) << name.text();
+                }
+            }
+        }
+    }
+}
+
+// A battle holds the pause menu's sheet from its start, so the act cards and the title's buttons stay with
+// the hub.
+TEST(Pictures, ThePauseMenusSheetHoldsLittleBeyondWhatThePauseMenuDraws) {
+    for (const Layer& layer : library()[ClipName{"stage_buttonNew"}].layers) {
+        for (const Pose& pose : layer.poses) {
+            if (pose.sprite >= 0) {
+                EXPECT_FALSE(isOnSheet(pose.sprite, "pause"));
+            }
+        }
+    }
+    int texels = 0;
+    for (const Page& page : library().pages) {
+        if (page.sheet == "pause") texels += page.width * page.height;
+    }
+    EXPECT_LT(texels, 1'600'000);
+}
+
 TEST(Pictures, TakeAtMostTwentyMebibytes) {
     std::uintmax_t bytes = std::filesystem::file_size(library().folder / libraryIndexFile);
     for (const Page& page : library().pages)

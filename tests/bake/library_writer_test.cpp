@@ -69,23 +69,64 @@ std::map<std::string, fs::file_time_type> filesIn(const ScratchFolder& folder) {
     return files;
 }
 
-TEST_F(LibraryWriterTest, ABorrowedFrameLiesAmongTheLayersAndSharesTheLendersTexels) {
+// A page that borrows from another sheet gets a copy, so that showing it loads no page of the lender's,
+// unless it says that it is only drawn beside the lender. Single pages share their copies.
+TEST_F(LibraryWriterTest, ABorrowedFrameLiesAmongTheLayersOnAPageThatTheBorrowerLoads) {
     write("bonus_planet", R"(clip:frames="2")",
           cover(R"(clip:on="1" fill="red")") +
               cover(R"(clip:on="2" clip:keys="1: x 0; 2: x 3" fill="blue")"));
+    const std::string loan = R"(<clip:picture of="bonus_planet" frame="2" at="5 7" scale="2" clip:on="1"/>)";
     write("stage_guide_stats", R"(clip:frames="2" clip:sheet="own")",
-          cover("") + R"(<clip:picture of="bonus_planet" frame="2" at="5 7" scale="2" clip:on="1"/>)" +
-              cover(R"(fill="white")"));
+          cover("") + loan + cover(R"(fill="white")"));
+    write("stage_guide_purify", R"(clip:sheet="own")", loan);
+    write("stage_guide_trader", R"(clip:sheet="own" clip:loans="lender")", loan);
     const Library library = bake();
 
     const ClipClass& page = library["stage_guide_stats"];
     ASSERT_EQ(page.layers.size(), 3);
     EXPECT_THAT(page.layers[1].shownOn, ElementsAre(true, false));
     EXPECT_EQ(page.layers[1].poses.at(0).matrix.apply({1, 1}), (Point{13, 9}));
-    const Sprite& borrowed = library.sprites.at(spriteOf(page, 1));
-    const Sprite& lent = library.sprites.at(spriteOf(library["bonus_planet"], 1));
-    EXPECT_EQ(borrowed.page, lent.page);
-    EXPECT_EQ(borrowed.texels, lent.texels);
+    const int lent = spriteOf(library["bonus_planet"], 1);
+    const int copied = spriteOf(page, 1);
+    const Sprite& copy = library.sprites.at(copied);
+    EXPECT_EQ(library.pages.at(copy.page).sheet, "own");
+    EXPECT_NE(copy.page, library.sprites.at(lent).page);
+    EXPECT_EQ(texel(library, copied, {4, 4}), texel(library, lent, {4, 4}));
+
+    const Sprite& shared = library.sprites.at(spriteOf(library["stage_guide_purify"]));
+    EXPECT_EQ(shared.page, copy.page);
+    EXPECT_EQ(shared.texels, copy.texels);
+    const Sprite& kept = library.sprites.at(spriteOf(library["stage_guide_trader"]));
+    EXPECT_EQ(kept.page, library.sprites.at(lent).page);
+    EXPECT_EQ(kept.texels, library.sprites.at(lent).texels);
+}
+
+TEST_F(LibraryWriterTest, APictureOnSeveralSheetsIsStoredOnEachInARingOfCopies) {
+    write("bonus_planet", R"(clip:sheet="common battle pause")", cover(R"(fill="red")"));
+    write("bonus_skull", R"(clip:sheet="pause")", cover(R"(fill="red")"));
+    const Library library = bake();
+
+    std::vector<std::string> sheets;
+    const int first = spriteOf(library["bonus_planet"]);
+    int sprite = first;
+    do {
+        const Sprite& each = library.sprites.at(sprite);
+        sheets.push_back(library.pages.at(each.page).sheet);
+        EXPECT_EQ(texel(library, sprite, {4, 4}), texel(library, first, {4, 4}));
+        sprite = each.copy;
+    } while (sprite != first && sheets.size() < 4);
+    EXPECT_THAT(sheets, ElementsAre("common", "battle", "pause"));
+    // Equal pictures on a sheet are still stored once.
+    EXPECT_EQ(library.sprites.at(spriteOf(library["bonus_skull"])).texels,
+              library.sprites.at(library.sprites.at(library.sprites.at(first).copy).copy).texels);
+    EXPECT_EQ(library.sprites.at(spriteOf(library["bonus_skull"])).copy, -1);
+
+    write("bonus_planet", R"(clip:sheet="battle own")", "");
+    Painter painter{cache.path()};
+    Faults faults;
+    bakeClasses(sources.path(), {{"bonus_planet", "group", sources / "group/bonus_planet.svg"}}, painter,
+                faults);
+    EXPECT_THAT(faults, ElementsAre(HasSubstr("own among others")));
 }
 
 TEST_F(LibraryWriterTest, ALoanThatCannotBeMetIsAFault) {

@@ -3,10 +3,13 @@
 #include "combat/rewards.h"
 #include "combat/ship/hud.h"
 #include "combat/status.h"
+
 #include "core/director/squads.h"
+#include "platform/library.h"
 #include "screens/screens.h"
 #include "state/flow.h"
 #include "support/game_fixture.h"
+#include <set>
 
 namespace vw {
 namespace {
@@ -42,6 +45,28 @@ protected:
 
     void waitForScreen(GameStage screen) {
         waitUntil([&] { return game().gameStage == screen; });
+    }
+
+    std::set<int> takeExpectedPages() {
+        const std::vector<int> pages = game().display.takeExpectedPages();
+        return {pages.begin(), pages.end()};
+    }
+
+    /// The pages of the hazards and the bosses that are on the display: each stage holds its own.
+    std::set<int> pagesOfHazardsAndBossesDrawn() {
+        takeExpectedPages();
+        const std::function<void(const Clip&)> expectShown = [&](const Clip& clip) {
+            if (!clip.visible) return;
+            game().display.expect(clip);
+            for (const ClipPtr& child : clip.children()) expectShown(*child);
+        };
+        expectShown(game().display.root());
+        std::set<int> pages = takeExpectedPages();
+        std::erase_if(pages, [&](int page) {
+            const Page& found = game().display.library().pages[static_cast<std::size_t>(page)];
+            return found.sheet != "hazards" && found.sheet != "bosses" && !found.file.starts_with("enemy_");
+        });
+        return pages;
     }
 };
 
@@ -343,6 +368,38 @@ TEST_F(Director, WhatComesUpAsTheShipLeavesAtTheEndOfAnActLiesUnderTheDark) {
     const auto& layer = game().hudLayer.children();
     EXPECT_EQ(layer.back(), game().eventArr.leavingCover->clip);
     EXPECT_NE(std::ranges::find(layer, notice), layer.end());
+}
+
+// A page that the stage on show draws and the stage before it did not expect would load in a frame of play.
+TEST_F(Director, TheHazardsAndBossesThatAStageDrawsAreExpectedFromTheStageBeforeIt) {
+    struct Case {
+        int stage;
+        Act act;
+        std::optional<Timeline> hazard;
+    };
+    const Case cases[] = {{3, Act::starterAct, Timeline::seekingBomb},
+                          {3, Act::starterAct, Timeline::vortexStorm},
+                          {8, Act::advancedAct, {}},
+                          {13, Act::advancedAct, {}},
+                          {18, Act::finalAct, {}}};
+    for (const auto& [stage, act, hazard] : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << stage);
+        launchIntoEmptyBattle(act).shipCannotDie = true;
+        if (hazard) run().eventline.front() = *hazard;
+        run().eventCount = stage - 1;
+        wait(1);
+        const std::set<int> expected = takeExpectedPages();
+        endStage();
+        std::set<int> drawn;
+        for (int frame = 0; frame < 900; ++frame) {
+            wait(1);
+            drawn.merge(pagesOfHazardsAndBossesDrawn());
+        }
+        EXPECT_FALSE(drawn.empty()) << "the stage draws nothing of its own";
+        for (const int page : drawn)
+            EXPECT_TRUE(expected.contains(page))
+                << game().display.library().pages[static_cast<std::size_t>(page)].file;
+    }
 }
 
 TEST_F(Director, TheStoryEndsInABattleOfTheFirstAct) {

@@ -66,8 +66,11 @@ TEST_F(MouseTest, StartsAnActWithAFleetOfItsOwn) {
         waitUntil([&] { return !liveButtons(kind).empty(); });
         click(kind, liveButtons(kind).size() - 1);
     }
+    constexpr int enemy02 = 3; // Its frame of the fleet's ships.
     EXPECT_EQ(std::ranges::count_if(game().shipLayer.children(),
-                                    [](const ClipPtr& clip) { return clip->is("enemy_02"); }),
+                                    [](const ClipPtr& clip) {
+                                        return clip->is("stage_flyBy") && clip->currentFrame() == enemy02;
+                                    }),
               3);
 }
 

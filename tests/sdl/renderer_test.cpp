@@ -31,11 +31,12 @@ struct RendererTest : testing::Test {
         folder.write(page.file, encodePage(image.pixels, image.width));
     }
 
-    void load(const Image& first, const Image& second = plain(white)) {
+    void load(const Image& first, const Image& second = plain(white),
+              Renderer::ScreenChange screenChange = Renderer::ScreenChange::drawnAtOnce) {
         library.folder = folder.path();
         write(library.pages[0], first);
         write(library.pages[1], second);
-        camera.emplace(library);
+        camera.emplace(library, screenChange);
     }
 
     ClipPtr add(ClipName name, Point at, int frame = 1) {
@@ -118,6 +119,74 @@ TEST_F(RendererTest, APageIsLoadedWhenDrawnAndLetGoWhenLongUnused) {
         EXPECT_EQ(camera->renderer().pages().loaded(1), shown);
         expectColour(50, 50, shown ? white : black);
     }
+}
+
+// So that the two screens' pictures are never in memory together. What the new screen expects stays.
+TEST_F(RendererTest, AtAScreenChangeWhatTheNewScreenNeitherDrawsNorExpectsGoesAtOnce) {
+    load(plain(white));
+    ClipPtr old = add(small::blinker, {50, 50}, 2);
+    shoot();
+    ASSERT_TRUE(camera->renderer().pages().loaded(1));
+
+    for (const bool expected : {false, true}) {
+        old->remove();
+        add(small::tile, {50, 50});
+        if (expected) display.expect(small::blinker, 2);
+        display.changeScreen();
+        shoot();
+        EXPECT_TRUE(camera->renderer().pages().loaded(0));
+        EXPECT_EQ(camera->renderer().pages().loaded(1), expected);
+        if (!expected) old = add(small::blinker, {50, 50}, 2);
+        for (int frame = 0; frame < 5; ++frame) shoot();
+    }
+}
+
+// The game waits meanwhile, so that no frame of play loads a page, and the last screen's pages are gone
+// first.
+TEST_F(RendererTest, ANewScreenIsCoveredUntilItsPagesAreLoadedOverSeveralFrames) {
+    load(plain(white), plain(white, 1500), Renderer::ScreenChange::coveredUntilLoaded);
+    const Renderer& renderer = camera->renderer();
+    ClipPtr old = add(small::tile, {50, 50});
+    shoot();
+    EXPECT_FALSE(renderer.covering()) << "the first screen is drawn at once";
+    expectColour(50, 50, white);
+
+    old->remove();
+    add(small::blinker, {50, 50}, 2);
+    display.changeScreen();
+    int coveredFrames = 0;
+    for (shoot(); renderer.covering(); shoot()) {
+        ++coveredFrames;
+        EXPECT_FALSE(renderer.pages().loaded(0));
+        EXPECT_EQ(renderer.drawCalls(), 0);
+        expectColour(50, 50, black);
+    }
+    EXPECT_THAT(coveredFrames, testing::AllOf(testing::Gt(1), testing::Lt(5)));
+    shoot();
+    EXPECT_EQ(renderer.drawCalls(), 1);
+    expectColour(50, 50, white);
+}
+
+// A picture that two sheets hold is drawn from the page that the rest of the frame draws from, so that it
+// costs neither a draw call nor a page of its own; alone, it comes from the first sheet.
+TEST_F(RendererTest, APictureOnTwoSheetsIsDrawnFromThePageInUse) {
+    library.sprites.push_back(library.sprites[small::tileSprite]);
+    library.sprites.back().page = 1;
+    library.sprites[small::tileSprite].copy = static_cast<int>(library.sprites.size()) - 1;
+    library.sprites.back().copy = small::tileSprite;
+    load(plain(white), plain(white));
+
+    add(small::tile, {50, 50});
+    shoot();
+    EXPECT_TRUE(camera->renderer().pages().loaded(0));
+    EXPECT_FALSE(camera->renderer().pages().loaded(1));
+
+    display.changeScreen();
+    add(small::blinker, {150, 50}, 2);
+    shoot();
+    EXPECT_EQ(camera->renderer().drawCalls(), 1);
+    EXPECT_FALSE(camera->renderer().pages().loaded(0));
+    expectColour(50, 50, white);
 }
 
 TEST_F(RendererTest, AnExpectedPageIsLoadedOverSeveralFramesWithAllItsMipmaps) {

@@ -13,7 +13,7 @@ namespace vw::bake {
 struct Bundle {
     std::string sheet;
     std::string name;
-    bool mipmapped = true;
+    int mipmapLevels = 4;
 
     auto operator<=>(const Bundle&) const = default;
 };

@@ -207,20 +207,43 @@ private:
     Substance drawnHitShape_{hitPictures_};
 };
 
-std::string readSheet(const Element& root, const std::string& group) {
-    const auto sheets =
-        oneOf<std::string>({{"battle", "battle"}, {"interface", "interface"}, {"own", "own"}});
-    if (auto sheet = attribute(root, "clip:sheet", sheets)) return *sheet;
-    if (group == "menu" || group == "trader" || group == "results" || group == "icons") return "interface";
-    if (group == "guides") return "own";
-    return "battle";
+/// The first holds the class; the rest hold copies of its own pictures.
+std::vector<std::string> readSheets(const Element& root, const std::string& group) {
+    const auto sheet = oneOf<std::string>({{"battle", "battle"},
+                                           {"common", "common"},
+                                           {"menu", "menu"},
+                                           {"pause", "pause"},
+                                           {"trader", "trader"},
+                                           {"results", "results"},
+                                           {"bosses", "bosses"},
+                                           {"hazards", "hazards"},
+                                           {"own", "own"}});
+    const auto sheets = [&](std::string_view text) {
+        std::vector<std::string> all;
+        for (const std::string_view word : split(text, " ")) all.push_back(sheet(word));
+        if (all.empty() || (all.size() > 1 && std::ranges::count(all, "own") > 0))
+            throw ValueError("names no sheet, or own among others");
+        return all;
+    };
+    if (auto named = attribute(root, "clip:sheet", sheets)) return *named;
+    if (group == "letters") return {"common"};
+    if (group == "icons") return {"trader"};
+    for (const char* named : {"menu", "trader", "results"}) {
+        if (group == named) return {group};
+    }
+    if (group == "guides") return {"own"};
+    return {"battle"};
 }
 
 } // namespace
 
 Owner BakedClass::ownerOf(int sprite) const {
     const auto borrowed = borrowedSprites.find(sprite);
-    return borrowed == borrowedSprites.end() ? Owner{sheet, name()} : borrowed->second;
+    if (borrowed == borrowedSprites.end()) return {sheet, name()};
+    if (keepsLoansWithLenders || borrowed->second.sheet == sheet) return borrowed->second;
+    // Otherwise a borrowed picture is stored again, so that the borrower's screens need not load the lender's
+    // page. Single pages share one page of loans, so that a picture that several borrow is stored once.
+    return {sheet, sheet == "own" ? "loans" : name()};
 }
 
 std::size_t BakedClass::texelCount() const {
@@ -238,7 +261,10 @@ BakedClass bakeClass(const std::filesystem::path& file, const Definitions& share
     definitions.add(root);
 
     BakedClass baked;
-    baked.sheet = readSheet(root, file.parent_path().filename().string());
+    baked.copiesOn = readSheets(root, file.parent_path().filename().string());
+    baked.sheet = baked.copiesOn.front();
+    baked.copiesOn.erase(baked.copiesOn.begin());
+    baked.keepsLoansWithLenders = isSet(root, "clip:loans", "lender");
     ClassBaker{root, {}, {definitions, painter, baked}}.bake();
     baked.classes.front().name = file.stem().string();
     return baked;

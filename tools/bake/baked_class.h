@@ -29,7 +29,9 @@ struct Owner {
 /// What one source file yields. Its indices point into its own lists until it is linked into a library.
 struct BakedClass {
     std::string sheet;
-    std::vector<ClipClass> classes; ///< The class itself, then the children written in place.
+    std::vector<std::string> copiesOn;  ///< Other sheets that hold its own pictures too.
+    bool keepsLoansWithLenders = false; ///< `clip:loans="lender"`: it is drawn where their pages are loaded.
+    std::vector<ClipClass> classes;     ///< The class itself, then the children written in place.
     std::vector<Picture> sprites;
     std::vector<HitShape> hitShapes;
     std::vector<Loan> loans;              ///< Bottom to top.

@@ -12,12 +12,19 @@ namespace {
 
 constexpr const char* pageExtension = ".texels";
 
+/// Letters are drawn at many sizes, some far below the one at which they are baked, and keep four levels,
+/// down to an eighth, which is as far as the atlas keeps neighbours apart. Elsewhere two look the same.
+int mipmapLevelsOf(const std::string& sheet) {
+    return sheet == "common" ? 4 : 2;
+}
+
 /// On the `own` sheet, pictures of half the screen or more are loaded one by one, whoever shares them.
 Bundle bundleFor(const Owner& owner, const Picture& picture) {
-    if (owner.sheet != "own") return {owner.sheet, owner.sheet};
+    const int levels = mipmapLevelsOf(owner.sheet);
+    if (owner.sheet != "own") return {owner.sheet, owner.sheet, levels};
     if (picture.area.width * picture.area.height < screenWidth * screenHeight / 2)
-        return {owner.sheet, owner.name};
-    return {owner.sheet, "large-" + digest(picture.image.bytes()).substr(0, 4), /*mipmapped=*/false};
+        return {owner.sheet, owner.name, levels};
+    return {owner.sheet, "large-" + digest(picture.image.bytes()).substr(0, 4), 1};
 }
 
 /// Replaces an index into a part's own list with its place in the library. -1 stays.
@@ -33,10 +40,11 @@ public:
         for (std::size_t i = 0; i < classes.size(); ++i) addClass(classes[i], static_cast<int>(i));
     }
 
+    /// Letters are drawn on every screen, and in battle among what the battle's sheet holds.
     void addFont(Font Library::*slot, const BakedFont& baked) {
         std::vector<int> sprites;
         for (const Picture& picture : baked.sprites)
-            sprites.push_back(atlas_.add(picture, {"battle", "battle"}));
+            sprites.push_back(addCopies(picture, {"common", "common"}, {"battle"}));
         library_.*slot = baked.font;
         for (Glyph& glyph : (library_.*slot).glyphs) relocate(glyph.sprite, sprites);
     }
@@ -44,12 +52,27 @@ public:
     /// All but the pages and sprites, which are the atlas's.
     const Library& library() const { return library_; }
     const Atlas& atlas() const { return atlas_; }
+    /// Each a ring of sprites that show the same picture on different sheets.
+    const std::vector<std::vector<int>>& copies() const { return copies_; }
 
 private:
+    /// Returns the sprite on the owner's sheet.
+    int addCopies(const Picture& picture, const Owner& owner, const std::vector<std::string>& sheets) {
+        const int sprite = atlas_.add(picture, bundleFor(owner, picture));
+        if (sheets.empty()) return sprite;
+        std::vector<int>& ring = copies_.emplace_back(std::vector{sprite});
+        for (const std::string& sheet : sheets)
+            ring.push_back(atlas_.add(picture, bundleFor({sheet, sheet}, picture)));
+        return sprite;
+    }
+
     void addClass(const BakedClass& baked, int place) {
         std::vector<int> sprites;
-        for (int i = 0; i < std::ssize(baked.sprites); ++i)
-            sprites.push_back(atlas_.add(baked.sprites[i], bundleFor(baked.ownerOf(i), baked.sprites[i])));
+        for (int i = 0; i < std::ssize(baked.sprites); ++i) {
+            const bool borrowed = baked.borrowedSprites.contains(i);
+            sprites.push_back(addCopies(baked.sprites[i], baked.ownerOf(i),
+                                        borrowed ? std::vector<std::string>{} : baked.copiesOn));
+        }
         std::vector<int> shapes;
         for (const HitShape& shape : baked.hitShapes) shapes.push_back(addShape(shape));
         std::vector<int> classes{place};
@@ -79,6 +102,7 @@ private:
 
     Library library_;
     Atlas atlas_;
+    std::vector<std::vector<int>> copies_;
 };
 
 std::vector<Pixel> toPixels(const Image& image) {
@@ -94,7 +118,7 @@ Page writePage(const PageImage& source, const std::filesystem::path& folder) {
     const auto& [bundle, image] = source;
     const std::string content = digest(digest(image.bytes()) + std::to_string(image.width));
     const Page page{bundle.name + '-' + content + pageExtension, bundle.sheet, image.width, image.height,
-                    bundle.mipmapped};
+                    bundle.mipmapLevels};
     if (!std::filesystem::exists(folder / page.file))
         replaceFile(folder / page.file, encodePage(toPixels(image), image.width));
     return page;
@@ -113,6 +137,10 @@ Library writeLibrary(const std::vector<BakedClass>& classes, const std::filesyst
     Library library = linker.library();
     library.folder = folder;
     library.sprites = layout.sprites;
+    for (const std::vector<int>& ring : linker.copies()) {
+        for (std::size_t i = 0; i < ring.size(); ++i)
+            library.sprites[ring[i]].copy = ring[(i + 1) % ring.size()];
+    }
     library.pages.resize(layout.pages.size());
     std::filesystem::create_directories(folder);
     inParallel(layout.pages.size(),

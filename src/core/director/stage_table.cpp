@@ -18,16 +18,26 @@ void startTrader(Game& game) {
     startTraderVisit(game, tier);
 }
 
+// Each boss has a page of its own. What the hazards and the bosses' attacks draw lies on the sheets
+// `hazards` and `bosses`.
+constexpr std::array<ClipName, 4> hazardPictures{"event2_bomb", "event2_border", "event3_depth",
+                                                 "event3_vortex"};
+constexpr std::array<ClipName, 1> titanPictures{"enemy_06"};
+constexpr std::array<ClipName, 3> stormerPictures{"enemy_12", "base_missile_25", "base_missile_25_effect"};
+constexpr std::array<ClipName, 4> ancientPictures{"enemy_15", "enemy_15_lightning", "enemy_15_smoke",
+                                                  "enemy_15_gas"};
+constexpr std::array<ClipName, 1> endgamePictures{"cosmic_nova"};
+
 constexpr StageKind squadLine{startSquadLineWave, Badge::formation, Track::squad};
 constexpr StageKind randomSquads{startRandomSquadWave, Badge::squads, Track::squad};
-constexpr StageKind hazard{startNextHazard, Badge::event};
-constexpr StageKind titan{startTitanBattle, Badge::boss};
-constexpr StageKind stormer{startStormerBattle, Badge::boss};
-constexpr StageKind ancient{startAncientBattle, Badge::boss};
+constexpr StageKind hazard{.start = startNextHazard, .badge = Badge::event, .pictures = hazardPictures};
+constexpr StageKind titan{.start = startTitanBattle, .badge = Badge::boss, .pictures = titanPictures};
+constexpr StageKind stormer{.start = startStormerBattle, .badge = Badge::boss, .pictures = stormerPictures};
+constexpr StageKind ancient{.start = startAncientBattle, .badge = Badge::boss, .pictures = ancientPictures};
 template <int tier>
 constexpr StageKind trader{.start = startTrader<tier>, .badge = Badge::trader, .recorded = false};
 constexpr StageKind runComplete{.start = startRunComplete, .badge = Badge::event, .recorded = false};
-constexpr StageKind endgame{.start = startEndgame, .recorded = false};
+constexpr StageKind endgame{.start = startEndgame, .recorded = false, .pictures = endgamePictures};
 constexpr StageKind tutorial{.start = startTour};
 
 /// Every act plays these from the first, until it comes to its own last stage.
@@ -66,6 +76,16 @@ std::optional<int> sectorOpenedBy(int stage) {
     if (stage == 10) return 1;
     if (stage == 15) return 2;
     return std::nullopt;
+}
+
+void expectStagePictures(Game& game) {
+    const RunState& run = game.run;
+    const auto expectAll = [&](const StageKind& kind) {
+        for (const ClipName name : kind.pictures) game.display.expect(name);
+    };
+    if (!game.gameCache.toured) return expectAll(tutorialStage());
+    if (run.eventCount >= 1) expectAll(stageAt(run.eventCount, run.gameDif));
+    expectAll(stageAt(std::max(run.eventCount + 1, 1), run.gameDif));
 }
 
 void startStage(Game& game, const StageKind& kind) {

@@ -8,7 +8,8 @@ namespace vw {
 /// Takes 640 x 960 pictures of display trees with the game's renderer. It needs no display.
 class Camera {
 public:
-    explicit Camera(const Library& library);
+    explicit Camera(const Library& library,
+                    Renderer::ScreenChange screenChange = Renderer::ScreenChange::drawnAtOnce);
 
     Image shoot(std::initializer_list<Display*> displays);
 

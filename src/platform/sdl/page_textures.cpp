@@ -1,7 +1,6 @@
 #include "platform/sdl/page_textures.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 namespace vw {
@@ -15,16 +14,23 @@ constexpr int texelsAheadPerFrame = 250'000;
 } // namespace
 
 PageTextures::PageTextures(const Library& library) : folder_(library.folder) {
-    constexpr auto forGood = std::numeric_limits<std::int64_t>::max();
     for (const Page& each : library.pages) {
         if (!std::filesystem::exists(folder_ / each.file))
             throw std::runtime_error("cannot find the picture " + (folder_ / each.file).string());
-        entries_.push_back({.page = &each, .keptUntil = each.sheet == "battle" ? forGood : 0});
+        entries_.push_back({.page = &each});
     }
 }
 
 void PageTextures::expect(int page) {
     keep(page, framesKeptIfExpected);
+}
+
+void PageTextures::keep(int page) {
+    keep(page, framesKeptIfDrawn);
+}
+
+void PageTextures::forgetAll() {
+    for (Entry& entry : entries_) entry.keptUntil = std::min(entry.keptUntil, frame_);
 }
 
 GLuint PageTextures::texture(int page) {
@@ -33,10 +39,10 @@ GLuint PageTextures::texture(int page) {
     return entry.texture;
 }
 
-void PageTextures::tidy() {
+void PageTextures::tidy(bool hurry) {
     ++frame_;
     releaseUnwanted();
-    loadAhead();
+    loadAhead(hurry ? 4 * texelsAheadPerFrame : texelsAheadPerFrame);
 }
 
 PageTextures::Entry& PageTextures::keep(int page, int frames) {
@@ -56,8 +62,7 @@ int PageTextures::loadBand(Entry& entry) {
     return texels;
 }
 
-void PageTextures::loadAhead() {
-    int allowance = texelsAheadPerFrame;
+void PageTextures::loadAhead(int allowance) {
     for (Entry& entry : entries_) {
         while (allowance > 0 && frame_ < entry.keptUntil && !entry.loaded()) allowance -= loadBand(entry);
     }

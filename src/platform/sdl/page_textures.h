@@ -10,9 +10,9 @@
 
 namespace vw {
 
-/// The library's pages as textures in the current GL context, with which they die. The battle's atlas is
-/// loaded from the start and stays. Any other page is loaded a little in every frame once it is expected, or
-/// all at once if it is drawn before that, and is let go soon after its last use.
+/// The library's pages as textures in the current GL context, with which they die. A page is loaded a little
+/// in every frame once it is expected, or all at once if it is drawn before that, and is let go soon after
+/// its last use, or at once when the screen changes.
 class PageTextures {
 public:
     /// Throws `std::runtime_error` if a page's file is missing.
@@ -20,10 +20,17 @@ public:
 
     /// The page will soon be drawn.
     void expect(int page);
+    /// The page is drawn in this frame.
+    void keep(int page);
+    /// The screen changes: only what this frame keeps or expects is wanted. Call before either.
+    void forgetAll();
+    /// Lets go of what is no longer wanted. Call before loading anything for a frame.
+    void releaseUnwanted();
     /// The page is drawn in this frame. Throws `std::runtime_error` if its file is missing or damaged.
     GLuint texture(int page);
-    /// Call between frames. Throws as `texture` does.
-    void tidy();
+    /// Call between frames; `hurry` loads ahead four times as much, for frames that draw nothing. Throws as
+    /// `texture` does.
+    void tidy(bool hurry = false);
 
     const Page& page(int index) const { return *entries_[static_cast<std::size_t>(index)].page; }
     bool loaded(int index) const { return entries_[static_cast<std::size_t>(index)].loaded(); }
@@ -40,8 +47,7 @@ private:
 
     Entry& keep(int page, int frames);
     int loadBand(Entry& entry);
-    void loadAhead();
-    void releaseUnwanted();
+    void loadAhead(int allowance);
 
     std::filesystem::path folder_;
     std::vector<Entry> entries_;

@@ -5,23 +5,17 @@
 namespace vw {
 namespace {
 
-/// Down to an eighth. An atlas keeps neighbours apart only to a quarter, so any smaller they would blend.
-constexpr int mipmapLevels = 4;
 /// Halves without remainder down to the last level, as every page does.
 constexpr int bandRows = 16;
-
-int levelsOf(const Page& page) {
-    return page.mipmapped ? mipmapLevels : 1;
-}
 
 } // namespace
 
 PageUpload::PageUpload(GLuint texture, const Page& page, const std::filesystem::path& folder)
     : texture_(texture), page_(page), reader_(folder / page.file, page.width) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, levelsOf(page), GL_RGBA8, page.width, page.height);
+    glTexStorage2D(GL_TEXTURE_2D, page.mipmapLevels, GL_RGBA8, page.width, page.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    page.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+                    page.mipmapLevels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
@@ -32,7 +26,7 @@ int PageUpload::moveBand() {
     reader_.read(band_.pixels);
 
     glBindTexture(GL_TEXTURE_2D, texture_);
-    for (int level = 0; level < levelsOf(page_); ++level) {
+    for (int level = 0; level < page_.mipmapLevels; ++level) {
         if (level > 0) halve(band_);
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, nextRow_ >> level, band_.width, band_.height, GL_RGBA,
                         GL_UNSIGNED_BYTE, band_.pixels.data());

@@ -1,5 +1,6 @@
 #include "platform/sdl/renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -29,7 +30,8 @@ void fillBuffer(GLenum target, const std::vector<Item>& items, GLenum usage) {
 
 } // namespace
 
-Renderer::Renderer(const Library& library) : pages_(library) {
+Renderer::Renderer(const Library& library, ScreenChange screenChange)
+    : library_(library), screenChange_(screenChange), pages_(library) {
     bindNewBuffer(GL_ARRAY_BUFFER);
     bindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
     useSpriteShader();
@@ -38,18 +40,37 @@ Renderer::Renderer(const Library& library) : pages_(library) {
 
 void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewport) {
     scene_.quads.clear();
-    scene_.unseenPages.clear();
+    scene_.unseen.clear();
+    bool screenChanged = false;
     for (Display* display : displays) {
         collectQuads(*display, scene_);
+        if (display->takeScreenChange()) screenChanged = true;
+    }
+    if (screenChanged) pages_.forgetAll();
+    for (Display* display : displays) {
         for (const int page : display->takeExpectedPages()) pages_.expect(page);
     }
-    for (const int page : scene_.unseenPages) pages_.expect(page);
+    countPageUse();
+    for (Quad& quad : scene_.quads) quad.sprite = &chooseCopy(*quad.sprite);
+    for (const Sprite* sprite : scene_.unseen) pages_.expect(chooseCopy(*sprite).page);
     const std::span batches = batches_.sort(scene_.quads);
-    uploadVertices(batches);
+    for (const Batches::Batch& batch : batches) pages_.keep(batch.page);
+    // The last screen's pages go before this one's come, so that the two are never in memory together.
+    pages_.releaseUnwanted();
+    // The first screen has nothing to cover, and waiting would only delay the first frame.
+    if (screenChanged && drawnBefore_ && screenChange_ == ScreenChange::coveredUntilLoaded) {
+        for (const Batches::Batch& batch : batches) awaitedPages_.push_back(batch.page);
+    }
+    std::erase_if(awaitedPages_, [this](int page) { return pages_.loaded(page); });
+    drawnBefore_ = true;
 
     glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
                static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
     glClear(GL_COLOR_BUFFER_BIT);
+    drawCalls_ = 0;
+    if (!awaitedPages_.empty()) return;
+
+    uploadVertices(batches);
     std::size_t firstIndex = 0;
     for (const Batches::Batch& batch : batches) {
         const std::size_t indices = batch.quads.size() * quadTriangles.size();
@@ -59,6 +80,32 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
         firstIndex += indices;
     }
     drawCalls_ = static_cast<int>(batches.size());
+}
+
+bool Renderer::covering() const {
+    return std::ranges::any_of(awaitedPages_, [this](int page) { return !pages_.loaded(page); });
+}
+
+void Renderer::countPageUse() {
+    pageUse_.assign(library_.pages.size(), 0);
+    for (const Quad& quad : scene_.quads) {
+        if (quad.sprite->copy < 0) ++pageUse_[static_cast<std::size_t>(quad.sprite->page)];
+    }
+}
+
+// Ties go to the sprite that the class names first, so that a screen which draws none of its copies' pages
+// loads the same one every time.
+const Sprite& Renderer::chooseCopy(const Sprite& sprite) const {
+    const auto use = [this](const Sprite& each) { return pageUse_[static_cast<std::size_t>(each.page)]; };
+    const Sprite* chosen = &sprite;
+    for (const Sprite* other = next(sprite); other != &sprite; other = next(*other)) {
+        if (use(*other) > use(*chosen)) chosen = other;
+    }
+    return *chosen;
+}
+
+const Sprite* Renderer::next(const Sprite& sprite) const {
+    return sprite.copy < 0 ? &sprite : &library_.sprites[static_cast<std::size_t>(sprite.copy)];
 }
 
 void Renderer::uploadVertices(std::span<const Batches::Batch> batches) {

@@ -61,6 +61,11 @@ void addShipStats(Game& game, Clip& menu) {
 
 } // namespace
 
+void expectPauseMenu(Game& game) {
+    game.display.expect("stage_pauseMenu");
+    game.display.expect("stage_volume"); // On the sheet of its buttons and the tech's icons.
+}
+
 void pauseButtonPushed(Game& game) {
     game.adService.hideBanner();
     game.audio.play("menuClickOut");

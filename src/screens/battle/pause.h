@@ -4,6 +4,9 @@
 
 namespace vw {
 
+/// Loads the pause menu's pictures ahead, so that it opens at once.
+void expectPauseMenu(Game& game);
+
 /// Pauses a running battle and opens the pause menu.
 void pauseButtonPushed(Game& game);
 

@@ -5,8 +5,11 @@
 namespace vw {
 namespace {
 
+/// The frames of stage_flyBy, which holds copies of these ships on the menu's sheet.
+enum class Model { enemy00 = 1, enemy01, enemy02, enemy05, enemy09, enemy10 };
+
 struct Hull {
-    ClipName model;
+    Model model;
     double scale;
     double extraScale;  ///< The most that chance adds.
     double opacity = 1; ///< Alpha for each unit of scale: the smaller a ship, the farther off it seems.
@@ -25,24 +28,24 @@ constexpr double slowestSpeed = 6;
 
 // clang-format off
 constexpr ByAct<Hull> escortHulls{{{
-    {"enemy_05", 0.3,  0.48},
-    {"enemy_00", 0.3,  0.48},
-    {"enemy_10", 0.38, 0.55},
-    {"enemy_10", 0.38, 0.55},
+    {Model::enemy05, 0.3,  0.48},
+    {Model::enemy00, 0.3,  0.48},
+    {Model::enemy10, 0.38, 0.55},
+    {Model::enemy10, 0.38, 0.55},
 }}};
 
 constexpr ByAct<Hull> flagshipHulls{{{
-    {"enemy_00", 0.35, 0.5,  1},
-    {"enemy_01", 1.3,  0.5,  1.0 / 3},
-    {"enemy_09", 0.8,  0.55, 0.5},
-    {"enemy_09", 0.8,  0.55, 0.5},
+    {Model::enemy00, 0.35, 0.5,  1},
+    {Model::enemy01, 1.3,  0.5,  1.0 / 3},
+    {Model::enemy09, 0.8,  0.55, 0.5},
+    {Model::enemy09, 0.8,  0.55, 0.5},
 }}};
 
 constexpr ByAct<Hull> desktopFlagshipHulls{{{
-    {"enemy_00", 0.35, 0.5,  2},
-    {"enemy_02", 0.6,  0.5,  2.0 / 3},
-    {"enemy_09", 0.6,  0.55, 1},
-    {"enemy_01", 0.8,  0.55, 1},
+    {Model::enemy00, 0.35, 0.5,  2},
+    {Model::enemy02, 0.6,  0.5,  2.0 / 3},
+    {Model::enemy09, 0.6,  0.55, 1},
+    {Model::enemy01, 0.8,  0.55, 1},
 }}};
 // clang-format on
 
@@ -53,7 +56,8 @@ EffectPtr launch(Game& game, const Formation& formation, const Hull& hull) {
     for (int place = 0; place < formation.ships; ++place) {
         const Point at{-150 - formation.spacing * place, formation.top + random.upTo(formation.depth)};
         const double scale = hull.scale + random.upTo(hull.extraScale);
-        ship = createEffect(game, game.shipLayer, at, scale, hull.model, {0, 1, 200});
+        ship = createEffect(game, game.shipLayer, at, scale, "stage_flyBy", {0, 1, 200});
+        ship->clip->gotoAndStop(static_cast<int>(hull.model));
         ship->clip->alpha = scale * hull.opacity;
         ship->move.x = slowestSpeed + random.upTo(3);
     }

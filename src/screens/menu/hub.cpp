@@ -152,6 +152,7 @@ void openWindow(Game& game, MenuWindow& window) {
     showHubPanels(game, false);
     togglePanel(game, game.menu->modePanel->clip, false);
     togglePanel(game, window.clip, true);
+    game.display.expect(*window.sheet);
     window.holder2->alpha = 0;
 }
 

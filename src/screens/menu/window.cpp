@@ -16,7 +16,6 @@ ClipPtr tuckAway(Game& game, ClipPtr panel, double scale) {
 MenuWindow createWindow(Game& game, ClipName picture) {
     MenuWindow window{.clip = tuckAway(game, addContainer(game, game.hudLayer, screenCentre), 1)};
     window.sheet = addClip(game, *window.clip, picture, screenCentre * -1);
-    game.display.expect(picture);
     return window;
 }
 
