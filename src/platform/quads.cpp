@@ -1,6 +1,7 @@
 #include "platform/quads.h"
 
 #include "platform/display.h"
+#include "platform/library.h"
 #include "platform/poses.h"
 
 namespace vw {
@@ -85,6 +86,34 @@ private:
 
 void collectQuads(const Display& display, Scene& scene) {
     Collector{display.library(), scene}.addClip(display.root(), {});
+}
+
+namespace {
+
+const Sprite& nextCopy(const Library& library, const Sprite& sprite) {
+    return sprite.copy < 0 ? sprite : library.sprites[static_cast<std::size_t>(sprite.copy)];
+}
+
+} // namespace
+
+// Ties go to the sprite that the class names first, so that a screen which draws none of its copies' pages
+// loads the same one every time.
+void chooseCopies(const Library& library, Scene& scene) {
+    std::vector<int> pageUse(library.pages.size(), 0);
+    for (const Quad& quad : scene.quads) {
+        if (quad.sprite->copy < 0) ++pageUse[static_cast<std::size_t>(quad.sprite->page)];
+    }
+    const auto choose = [&](const Sprite* sprite) {
+        const auto use = [&](const Sprite& each) { return pageUse[static_cast<std::size_t>(each.page)]; };
+        const Sprite* chosen = sprite;
+        for (const Sprite* other = &nextCopy(library, *sprite); other != sprite;
+             other = &nextCopy(library, *other)) {
+            if (use(*other) > use(*chosen)) chosen = other;
+        }
+        return chosen;
+    };
+    for (Quad& quad : scene.quads) quad.sprite = choose(quad.sprite);
+    for (const Sprite*& sprite : scene.unseen) sprite = choose(sprite);
 }
 
 } // namespace vw

@@ -6,6 +6,7 @@
 
 namespace vw {
 
+struct Library;
 struct Sprite;
 
 /// One sprite as it appears on the screen.
@@ -26,5 +27,9 @@ struct Scene {
 
 /// Adds what the display shows.
 void collectQuads(const Display& display, Scene& scene);
+
+/// Takes, for each picture that lies on several sheets, the copy on the page that the scene draws most from,
+/// so that the copies cost no draw call and each screen loads only its own sheets.
+void chooseCopies(const Library& library, Scene& scene);
 
 } // namespace vw

@@ -41,6 +41,7 @@ double timeFrame(Session& session) {
 std::size_t countDrawCalls(const Display& display) {
     Scene scene;
     collectQuads(display, scene);
+    chooseCopies(display.library(), scene);
     return Batches{}.sort(scene.quads).size();
 }
 

@@ -50,9 +50,8 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
     for (Display* display : displays) {
         for (const int page : display->takeExpectedPages()) pages_.expect(page);
     }
-    countPageUse();
-    for (Quad& quad : scene_.quads) quad.sprite = &chooseCopy(*quad.sprite);
-    for (const Sprite* sprite : scene_.unseen) pages_.expect(chooseCopy(*sprite).page);
+    chooseCopies(library_, scene_);
+    for (const Sprite* sprite : scene_.unseen) pages_.expect(sprite->page);
     const std::span batches = batches_.sort(scene_.quads);
     for (const Batches::Batch& batch : batches) pages_.keep(batch.page);
     // The last screen's pages go before this one's come, so that the two are never in memory together.
@@ -84,28 +83,6 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
 
 bool Renderer::covering() const {
     return std::ranges::any_of(awaitedPages_, [this](int page) { return !pages_.loaded(page); });
-}
-
-void Renderer::countPageUse() {
-    pageUse_.assign(library_.pages.size(), 0);
-    for (const Quad& quad : scene_.quads) {
-        if (quad.sprite->copy < 0) ++pageUse_[static_cast<std::size_t>(quad.sprite->page)];
-    }
-}
-
-// Ties go to the sprite that the class names first, so that a screen which draws none of its copies' pages
-// loads the same one every time.
-const Sprite& Renderer::chooseCopy(const Sprite& sprite) const {
-    const auto use = [this](const Sprite& each) { return pageUse_[static_cast<std::size_t>(each.page)]; };
-    const Sprite* chosen = &sprite;
-    for (const Sprite* other = next(sprite); other != &sprite; other = next(*other)) {
-        if (use(*other) > use(*chosen)) chosen = other;
-    }
-    return *chosen;
-}
-
-const Sprite* Renderer::next(const Sprite& sprite) const {
-    return sprite.copy < 0 ? &sprite : &library_.sprites[static_cast<std::size_t>(sprite.copy)];
 }
 
 void Renderer::uploadVertices(std::span<const Batches::Batch> batches) {

@@ -36,11 +36,6 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
-    /// How many of this frame's quads, copies aside, each page holds.
-    void countPageUse();
-    /// Of a picture that several sheets hold, the copy on the page that the frame draws most from.
-    const Sprite& chooseCopy(const Sprite& sprite) const;
-    const Sprite* next(const Sprite& sprite) const;
     void uploadVertices(std::span<const Batches::Batch> batches);
     void addVertices(const Quad& quad, const Page& page);
     void growIndices(std::size_t quadCount);
@@ -51,7 +46,6 @@ private:
     Scene scene_;
     Batches batches_;
     std::vector<Vertex> vertices_;
-    std::vector<int> pageUse_;
     std::size_t indexedQuads_ = 0;
     int drawCalls_ = 0;
     bool drawnBefore_ = false;
