@@ -18,14 +18,14 @@ void startTrader(Game& game) {
     startTraderVisit(game, tier);
 }
 
-// Each boss has a page of its own. What the hazards and the bosses' attacks draw lies on the sheets
-// `hazards` and `bosses`.
+// Each boss has a page of its own. What the hazards and the Stormer's orb draw lies on the sheets `hazards`
+// and `bosses`; the Ancient's smoke, lightning and gas stay on the battle's, since they are drawn among its
+// shots.
 constexpr std::array<ClipName, 4> hazardPictures{"event2_bomb", "event2_border", "event3_depth",
                                                  "event3_vortex"};
 constexpr std::array<ClipName, 1> titanPictures{"enemy_06"};
 constexpr std::array<ClipName, 3> stormerPictures{"enemy_12", "base_missile_25", "base_missile_25_effect"};
-constexpr std::array<ClipName, 4> ancientPictures{"enemy_15", "enemy_15_lightning", "enemy_15_smoke",
-                                                  "enemy_15_gas"};
+constexpr std::array<ClipName, 1> ancientPictures{"enemy_15"};
 constexpr std::array<ClipName, 1> endgamePictures{"cosmic_nova"};
 
 constexpr StageKind squadLine{startSquadLineWave, Badge::formation, Track::squad};
