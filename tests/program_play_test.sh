@@ -20,10 +20,22 @@ find_window() {
     window=$(xdotool search --onlyvisible --name '^Voidwake$')
 }
 
+# Under a heavy load the first connection to a new virtual display is now and then refused, though the display
+# answers a moment later, so a launch that finds no display is tried again, twice at most.
 start() {
-    "$program" &
-    pid=$!
-    repeat "open a window" find_window
+    local tries
+    for tries in 3 2 1; do
+        "$program" 2>"$errors" &
+        pid=$!
+        until find_window || ! kill -0 "$pid" 2>/dev/null; do sleep 0.2; done
+        if kill -0 "$pid" 2>/dev/null; then
+            repeat "open a window" find_window
+            return
+        fi
+        wait "$pid" || true
+        grep -q "cannot open a display" "$errors" && ((tries > 1)) || fail "the game ended before it could open a window"
+        sleep 1
+    done
 }
 
 close() {
