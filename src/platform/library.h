@@ -12,6 +12,12 @@
 
 namespace vw {
 
+/// How a page's file holds its texels, and so how its texture keeps them.
+enum class PageFormat : std::uint8_t {
+    texels, ///< Whole premultiplied texels, four bytes each.
+    blocks, ///< Blocks of 4 x 4 texels, 16 bytes each (texel_blocks.h): a quarter of the memory.
+};
+
 /// One picture file of the baked library: an atlas, or a single large picture.
 struct Page {
     std::string file;  ///< Relative to the library's folder. See page_file.h.
@@ -21,6 +27,7 @@ struct Page {
     /// The page itself and its halvings, down to an eighth at most. A picture that fills the screen is never
     /// drawn small enough to need more than one; letters and icons are drawn smallest.
     int mipmapLevels = 4;
+    PageFormat format = PageFormat::texels;
 };
 
 /// A piece of a page and where it lies in its clip.

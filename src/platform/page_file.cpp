@@ -57,6 +57,10 @@ std::string encodePage(std::vector<Pixel> texels, int width) {
     return pack(std::as_bytes(std::span(texels)));
 }
 
+std::string encodeBlockPage(std::span<const std::byte> bands) {
+    return pack(bands);
+}
+
 void PageReader::Closer::operator()(ZSTD_DCtx* decoder) const {
     ZSTD_freeDCtx(decoder);
 }

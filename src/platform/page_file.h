@@ -9,15 +9,21 @@
 
 #include "platform/pixel.h"
 
-// The file that holds a page's premultiplied texels: row by row from the top, each as its difference from the
-// one above, in one Zstandard stream. That is a little larger than a lossless picture format, but it unpacks
-// several times as fast, and a few rows at a time.
+// The file that holds a page, in one Zstandard stream. A page of whole texels holds them premultiplied, row
+// by row from the top, each as its difference from the one above: a little larger than a lossless picture
+// format, but it unpacks several times as fast, and a few rows at a time. A page in blocks (texel_blocks.h)
+// holds them band by band: a band's blocks at each of the page's levels in turn, so that every level of a
+// band can go into the texture together.
 
 struct ZSTD_DCtx_s;
 
 namespace vw {
 
+/// A page goes into its texture this many rows of its largest level at a time.
+inline constexpr int pageBandRows = 16;
+
 std::string encodePage(std::vector<Pixel> texels, int width);
+std::string encodeBlockPage(std::span<const std::byte> bands);
 
 class PageReader {
 public:
@@ -25,6 +31,8 @@ public:
 
     /// Fills `texels` with the next rows. Throws `std::runtime_error` if the file is missing or damaged.
     void read(std::span<Pixel> texels);
+    /// Fills `blocks` with the next ones of a page in blocks. Throws as `read` does.
+    void readBlocks(std::span<std::byte> blocks) { unpack(blocks); }
 
 private:
     struct Closer {

@@ -6,6 +6,7 @@
 #include "bake/sources.h"
 #include "platform/library_index.h"
 #include "platform/page_file.h"
+#include "platform/texel_blocks.h"
 #include "support/scratch_folder.h"
 #include "svg.h"
 
@@ -43,10 +44,32 @@ protected:
         const Sprite& sprite = library.sprites.at(index);
         const Page& page = library.pages.at(sprite.page);
         const Point at = Point{sprite.texels.x, sprite.texels.y} + offset;
-        std::vector<Pixel> texels(static_cast<std::size_t>(page.width * page.height));
-        PageReader(out / page.file, page.width).read(texels);
+        const std::vector<Pixel> texels = largestLevel(page);
         const Pixel found = texels.at(static_cast<std::size_t>(at.y * page.width + at.x));
         return {found.red, found.green, found.blue, found.alpha};
+    }
+
+    /// The page's texels as the renderer samples them where no mipmap is used.
+    std::vector<Pixel> largestLevel(const Page& page) const {
+        std::vector<Pixel> texels(static_cast<std::size_t>(page.width * page.height));
+        PageReader reader(out / page.file, page.width);
+        if (page.format == PageFormat::texels) {
+            reader.read(texels);
+            return texels;
+        }
+        std::vector<std::byte> blocks;
+        for (int top = 0; top < page.height; top += pageBandRows) {
+            const int rows = std::min(pageBandRows, page.height - top);
+            for (int level = 0; level < page.mipmapLevels; ++level) {
+                blocks.resize(blockBytes(page.width >> level, rows >> level));
+                reader.readBlocks(blocks);
+                if (level == 0)
+                    decodeBlocks(blocks, page.width,
+                                 std::span(texels).subspan(std::size_t(top) * page.width,
+                                                           std::size_t(rows) * page.width));
+            }
+        }
+        return texels;
     }
 
     ScratchFolder sources;

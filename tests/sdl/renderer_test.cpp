@@ -4,6 +4,7 @@
 #include "platform/page_file.h"
 #include "platform/sdl/camera.h"
 #include "platform/small_library.h"
+#include "platform/texel_blocks.h"
 #include "support/scratch_folder.h"
 
 namespace vw {
@@ -96,6 +97,28 @@ TEST_F(RendererTest, BatchesPagesWithoutChangingWhatLiesOnTop) {
     expectColour(255, 50, {100, 0, 200, 255});
     expectColour(265, 50, {0, 0, 200, 255});
     EXPECT_EQ(camera->renderer().drawCalls(), 3);
+}
+
+// In four blocks' room, the memory of one texel of whole ones.
+TEST_F(RendererTest, DrawsAPageInBlocks) {
+    // Opaque, and of a colour that 5, 6 and 5 bits hold exactly: (255, 130, 0).
+    constexpr std::uint8_t orange[bytesPerBlock] = {255,  255,  0,    0,    0, 0, 0, 0,
+                                                    0x00, 0xfc, 0x00, 0xfc, 0, 0, 0, 0};
+    load(plain(white));
+    Page& page = library.pages[0];
+    page.format = PageFormat::blocks;
+    page.mipmapLevels = 2;
+    std::vector<std::byte> band;
+    for (std::size_t block = 0; block < blockBytes(16, 16) / bytesPerBlock + blockBytes(8, 8) / bytesPerBlock;
+         ++block)
+        for (const std::uint8_t byte : orange) band.push_back(std::byte{byte});
+    folder.write(page.file, encodeBlockPage(band));
+    camera.emplace(library, Renderer::ScreenChange::drawnAtOnce);
+
+    add(small::tile, {100, 100});
+    shoot();
+    expectColour(100, 100, {255, 130, 0, 255});
+    expectColour(100, 110, black);
 }
 
 TEST_F(RendererTest, FineDetailAveragesOutInATinySprite) {

@@ -24,6 +24,24 @@ Image Image::cropped(Box box) const {
     return part;
 }
 
+Image Image::halved() const {
+    Image half{width / 2, height / 2};
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const std::uint32_t quad[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                          at(2 * x + 1, 2 * y + 1)};
+            std::uint32_t mean = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                std::uint32_t sum = 2; // Rounds to the nearest.
+                for (const std::uint32_t texel : quad) sum += texel >> shift & 0xff;
+                mean |= sum / 4 << shift;
+            }
+            half.at(x, y) = mean;
+        }
+    }
+    return half;
+}
+
 Rect Picture::areaOf(Box box) const {
     return {area.x + area.width * box.x / image.width, area.y + area.height * box.y / image.height,
             area.width * box.width / image.width, area.height * box.height / image.height};

@@ -43,6 +43,9 @@ struct Image {
     /// The smallest box around the texels that are at least this opaque, out of 255. It may be empty.
     Box ink(std::uint32_t leastAlpha = 1) const;
     Image cropped(Box box) const;
+    /// The next level of its mipmap, each texel the mean of four, as the renderer makes it from whole texels.
+    /// The width and height must be even.
+    Image halved() const;
 };
 
 /// An image and where it lies in its clip.

@@ -1,6 +1,7 @@
 #include "bake/library_writer.h"
 
 #include "bake/atlas.h"
+#include "bake/blocks.h"
 #include "bake/files.h"
 #include "bake/fonts.h"
 #include "bake/parallel.h"
@@ -105,6 +106,12 @@ private:
     std::vector<std::vector<int>> copies_;
 };
 
+/// Blocks take a quarter of the memory of whole texels, and look the same on screen. Letters keep whole
+/// texels: a band of their smallest level is less than a block high, and they are the finest lines drawn.
+PageFormat formatOf(const Bundle& bundle) {
+    return bundle.mipmapLevels <= 2 ? PageFormat::blocks : PageFormat::texels;
+}
+
 std::vector<Pixel> toPixels(const Image& image) {
     std::vector<Pixel> pixels(image.texels.size());
     std::ranges::transform(image.texels, pixels.begin(), [](std::uint32_t texel) {
@@ -114,13 +121,44 @@ std::vector<Pixel> toPixels(const Image& image) {
     return pixels;
 }
 
+/// Each band's blocks at each level in turn, as page_file.h lays them out.
+std::string encodeInBlocks(const Image& image, int levels) {
+    std::vector<std::vector<std::byte>> blocks{encodeBlocks(image)};
+    for (Image level = image; std::ssize(blocks) < levels;) {
+        level = level.halved();
+        blocks.push_back(encodeBlocks(level));
+    }
+    std::vector<std::byte> bands;
+    for (int top = 0; top < image.height; top += pageBandRows) {
+        const int rows = std::min(pageBandRows, image.height - top);
+        for (int level = 0; level < levels; ++level) {
+            const int width = image.width >> level;
+            const auto from =
+                blocks[level].begin() + static_cast<std::ptrdiff_t>(blockBytes(width, top >> level));
+            bands.insert(bands.end(), from,
+                         from + static_cast<std::ptrdiff_t>(blockBytes(width, rows >> level)));
+        }
+    }
+    return encodeBlockPage(bands);
+}
+
 Page writePage(const PageImage& source, const std::filesystem::path& folder) {
     const auto& [bundle, image] = source;
-    const std::string content = digest(digest(image.bytes()) + std::to_string(image.width));
-    const Page page{bundle.name + '-' + content + pageExtension, bundle.sheet, image.width, image.height,
-                    bundle.mipmapLevels};
-    if (!std::filesystem::exists(folder / page.file))
-        replaceFile(folder / page.file, encodePage(toPixels(image), image.width));
+    const PageFormat format = formatOf(bundle);
+    const std::string content =
+        digest(digest(image.bytes()) + std::to_string(image.width) +
+               (format == PageFormat::blocks ? " blocks " + std::to_string(bundle.mipmapLevels) : ""));
+    const Page page{bundle.name + '-' + content + pageExtension,
+                    bundle.sheet,
+                    image.width,
+                    image.height,
+                    bundle.mipmapLevels,
+                    format};
+    if (!std::filesystem::exists(folder / page.file)) {
+        replaceFile(folder / page.file, format == PageFormat::blocks
+                                            ? encodeInBlocks(image, bundle.mipmapLevels)
+                                            : encodePage(toPixels(image), image.width));
+    }
     return page;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace vw {
 namespace {
@@ -11,9 +12,20 @@ constexpr int framesKeptIfExpected = 6 * framesPerSecond;
 /// Two or three milliseconds' work, which loads a sky in four frames.
 constexpr int texelsAheadPerFrame = 250'000;
 
+bool hasExtension(std::string_view name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        if (reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i))) == name)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-PageTextures::PageTextures(const Library& library) : folder_(library.folder) {
+PageTextures::PageTextures(const Library& library)
+    : folder_(library.folder), samplesBlocks_(hasExtension("GL_EXT_texture_compression_s3tc")) {
     for (const Page& each : library.pages) {
         if (!std::filesystem::exists(folder_ / each.file))
             throw std::runtime_error("cannot find the picture " + (folder_ / each.file).string());
@@ -55,7 +67,7 @@ PageTextures::Entry& PageTextures::keep(int page, int frames) {
 int PageTextures::loadBand(Entry& entry) {
     if (entry.texture == 0) {
         glGenTextures(1, &entry.texture);
-        entry.upload = std::make_unique<PageUpload>(entry.texture, *entry.page, folder_);
+        entry.upload = std::make_unique<PageUpload>(entry.texture, *entry.page, folder_, samplesBlocks_);
     }
     const int texels = entry.upload->moveBand();
     if (entry.upload->done()) entry.upload.reset();

@@ -50,6 +50,7 @@ private:
     void loadAhead(int allowance);
 
     std::filesystem::path folder_;
+    bool samplesBlocks_; ///< Whether the context keeps pages in blocks as they are.
     std::vector<Entry> entries_;
     std::int64_t frame_ = 0;
 };

@@ -1,19 +1,19 @@
 #include "platform/sdl/page_upload.h"
 
+#include <GLES2/gl2ext.h>
 #include <algorithm>
 
+#include "platform/texel_blocks.h"
+
 namespace vw {
-namespace {
 
-/// Halves without remainder down to the last level, as every page does.
-constexpr int bandRows = 16;
-
-} // namespace
-
-PageUpload::PageUpload(GLuint texture, const Page& page, const std::filesystem::path& folder)
-    : texture_(texture), page_(page), reader_(folder / page.file, page.width) {
+PageUpload::PageUpload(GLuint texture, const Page& page, const std::filesystem::path& folder,
+                       bool samplesBlocks)
+    : texture_(texture), page_(page), keptInBlocks_(samplesBlocks && page.format == PageFormat::blocks),
+      reader_(folder / page.file, page.width) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, page.mipmapLevels, GL_RGBA8, page.width, page.height);
+    glTexStorage2D(GL_TEXTURE_2D, page.mipmapLevels,
+                   keptInBlocks_ ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : GL_RGBA8, page.width, page.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     page.mipmapLevels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -21,18 +21,46 @@ PageUpload::PageUpload(GLuint texture, const Page& page, const std::filesystem::
 }
 
 int PageUpload::moveBand() {
-    const int rows = std::min(bandRows, page_.height - nextRow_);
+    // Pages halve without remainder down to the last level, and a band of a page in blocks is whole blocks
+    // at every level.
+    const int rows = std::min(pageBandRows, page_.height - nextRow_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    if (page_.format == PageFormat::blocks) {
+        moveBlocks(rows);
+    } else {
+        moveTexels(rows);
+    }
+    nextRow_ += rows;
+    return rows * page_.width;
+}
+
+void PageUpload::moveTexels(int rows) {
     band_.resize(page_.width, rows);
     reader_.read(band_.pixels);
-
-    glBindTexture(GL_TEXTURE_2D, texture_);
     for (int level = 0; level < page_.mipmapLevels; ++level) {
         if (level > 0) halve(band_);
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, nextRow_ >> level, band_.width, band_.height, GL_RGBA,
                         GL_UNSIGNED_BYTE, band_.pixels.data());
     }
-    nextRow_ += rows;
-    return rows * page_.width;
+}
+
+void PageUpload::moveBlocks(int rows) {
+    for (int level = 0; level < page_.mipmapLevels; ++level) {
+        const int width = page_.width >> level;
+        const int height = rows >> level;
+        blocks_.resize(blockBytes(width, height));
+        reader_.readBlocks(blocks_);
+        if (keptInBlocks_) {
+            glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, nextRow_ >> level, width, height,
+                                      GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, static_cast<GLsizei>(blocks_.size()),
+                                      blocks_.data());
+        } else {
+            band_.resize(width, height);
+            decodeBlocks(blocks_, width, band_.pixels);
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, nextRow_ >> level, width, height, GL_RGBA,
+                            GL_UNSIGNED_BYTE, band_.pixels.data());
+        }
+    }
 }
 
 } // namespace vw

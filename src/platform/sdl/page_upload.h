@@ -12,8 +12,9 @@ namespace vw {
 /// spread over frames and the page is never in memory twice.
 class PageUpload {
 public:
-    /// Gives the texture, which must be new, room for the page.
-    PageUpload(GLuint texture, const Page& page, const std::filesystem::path& folder);
+    /// Gives the texture, which must be new, room for the page. A page in blocks is kept so if the renderer
+    /// `samplesBlocks`, and otherwise in whole texels.
+    PageUpload(GLuint texture, const Page& page, const std::filesystem::path& folder, bool samplesBlocks);
 
     /// Returns the number of texels that it moved. Throws `std::runtime_error` if the file is missing or
     /// damaged.
@@ -21,10 +22,15 @@ public:
     bool done() const { return nextRow_ == page_.height; }
 
 private:
+    void moveTexels(int rows);
+    void moveBlocks(int rows);
+
     GLuint texture_;
     const Page& page_;
+    bool keptInBlocks_;
     PageReader reader_;
     Image band_;
+    std::vector<std::byte> blocks_;
     int nextRow_ = 0;
 };
 
