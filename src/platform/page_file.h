@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -7,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/library.h"
 #include "platform/pixel.h"
+#include "platform/texel_blocks.h"
 
 // The file that holds a page, in one Zstandard stream. A page of whole texels holds them premultiplied, row
 // by row from the top, each as its difference from the one above: a little larger than a lossless picture
@@ -19,8 +22,12 @@ struct ZSTD_DCtx_s;
 
 namespace vw {
 
-/// A page goes into its texture this many rows of its largest level at a time.
-inline constexpr int pageBandRows = 16;
+/// A page goes into its texture a band of this many rows of its largest level at a time: 16, or as many as
+/// make a row of blocks at its smallest level, for a page in blocks of more levels. Its height is a whole
+/// number of such rows of blocks.
+constexpr int bandRowsOf(const Page& page) {
+    return page.format == PageFormat::blocks ? std::max(16, blockSide << (page.mipmapLevels - 1)) : 16;
+}
 
 std::string encodePage(std::vector<Pixel> texels, int width);
 std::string encodeBlockPage(std::span<const std::byte> bands);

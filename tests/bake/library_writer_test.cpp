@@ -58,8 +58,8 @@ protected:
             return texels;
         }
         std::vector<std::byte> blocks;
-        for (int top = 0; top < page.height; top += pageBandRows) {
-            const int rows = std::min(pageBandRows, page.height - top);
+        for (int top = 0; top < page.height; top += bandRowsOf(page)) {
+            const int rows = std::min(bandRowsOf(page), page.height - top);
             for (int level = 0; level < page.mipmapLevels; ++level) {
                 blocks.resize(blockBytes(page.width >> level, rows >> level));
                 reader.readBlocks(blocks);

@@ -2,6 +2,7 @@
 
 #include "bake/packing.h"
 #include "bake/painter.h"
+#include "platform/texel_blocks.h"
 
 namespace vw::bake {
 namespace {
@@ -12,8 +13,10 @@ constexpr int cellUnit = 4;
 constexpr int padding = cellUnit / 2;
 static_assert(largestSprite + 2 * padding <= pageSide);
 
-/// A page halves without remainder down to its smallest mipmap.
-constexpr int pageUnit = 8;
+/// A page halves without remainder down to its smallest mipmap, and is whole blocks there.
+int pageUnitOf(int mipmapLevels) {
+    return std::max(8, blockSide << (mipmapLevels - 1));
+}
 
 int roundUp(int length, int unit) {
     return (length + unit - 1) / unit * unit;
@@ -37,12 +40,13 @@ bool isOpaque(const Image& image) {
     return std::ranges::all_of(image.texels, [](std::uint32_t texel) { return texel >> 24 == 0xff; });
 }
 
-std::vector<Box> pageSizes(const std::vector<Placement>& placements) {
+std::vector<Box> pageSizes(const std::vector<Placement>& placements, int mipmapLevels) {
+    const int unit = pageUnitOf(mipmapLevels);
     std::vector<Box> sizes;
     for (const auto& [page, cell] : placements) {
         if (page >= std::ssize(sizes)) sizes.resize(page + 1);
-        sizes[page].width = std::max(sizes[page].width, roundUp(cell.right(), pageUnit));
-        sizes[page].height = std::max(sizes[page].height, roundUp(cell.bottom(), pageUnit));
+        sizes[page].width = std::max(sizes[page].width, roundUp(cell.right(), unit));
+        sizes[page].height = std::max(sizes[page].height, roundUp(cell.bottom(), unit));
     }
     return sizes;
 }
@@ -71,7 +75,8 @@ void Atlas::layOutBundle(const Bundle& bundle, const std::vector<Entry>& entries
     const std::vector<Placement> placements = pack(cells);
 
     const auto firstPage = static_cast<int>(layout.pages.size());
-    for (const Box& size : pageSizes(placements)) layout.pages.push_back({bundle, {size.width, size.height}});
+    for (const Box& size : pageSizes(placements, bundle.mipmapLevels))
+        layout.pages.push_back({bundle, {size.width, size.height}});
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Image& image = *entries[i].image;
         const int page = firstPage + placements[i].page;

@@ -106,32 +106,18 @@ private:
     std::vector<std::vector<int>> copies_;
 };
 
-/// Blocks take a quarter of the memory of whole texels, and look the same on screen. Letters keep whole
-/// texels: a band of their smallest level is less than a block high, and they are the finest lines drawn.
-PageFormat formatOf(const Bundle& bundle) {
-    return bundle.mipmapLevels <= 2 ? PageFormat::blocks : PageFormat::texels;
-}
-
-std::vector<Pixel> toPixels(const Image& image) {
-    std::vector<Pixel> pixels(image.texels.size());
-    std::ranges::transform(image.texels, pixels.begin(), [](std::uint32_t texel) {
-        const auto channel = [texel](int shift) { return static_cast<std::uint8_t>(texel >> shift); };
-        return Pixel{channel(16), channel(8), channel(0), channel(24)};
-    });
-    return pixels;
-}
-
-/// Each band's blocks at each level in turn, as page_file.h lays them out.
-std::string encodeInBlocks(const Image& image, int levels) {
+/// Each band's blocks at each level in turn, as page_file.h lays them out. Blocks take a quarter of the
+/// memory of whole texels and look the same on screen.
+std::string encodeInBlocks(const Image& image, const Page& page) {
     std::vector<std::vector<std::byte>> blocks{encodeBlocks(image)};
-    for (Image level = image; std::ssize(blocks) < levels;) {
+    for (Image level = image; std::ssize(blocks) < page.mipmapLevels;) {
         level = level.halved();
         blocks.push_back(encodeBlocks(level));
     }
     std::vector<std::byte> bands;
-    for (int top = 0; top < image.height; top += pageBandRows) {
-        const int rows = std::min(pageBandRows, image.height - top);
-        for (int level = 0; level < levels; ++level) {
+    for (int top = 0; top < image.height; top += bandRowsOf(page)) {
+        const int rows = std::min(bandRowsOf(page), image.height - top);
+        for (int level = 0; level < page.mipmapLevels; ++level) {
             const int width = image.width >> level;
             const auto from =
                 blocks[level].begin() + static_cast<std::ptrdiff_t>(blockBytes(width, top >> level));
@@ -144,21 +130,16 @@ std::string encodeInBlocks(const Image& image, int levels) {
 
 Page writePage(const PageImage& source, const std::filesystem::path& folder) {
     const auto& [bundle, image] = source;
-    const PageFormat format = formatOf(bundle);
-    const std::string content =
-        digest(digest(image.bytes()) + std::to_string(image.width) +
-               (format == PageFormat::blocks ? " blocks " + std::to_string(bundle.mipmapLevels) : ""));
+    const std::string content = digest(digest(image.bytes()) + std::to_string(image.width) +
+                                       " in blocks of " + std::to_string(bundle.mipmapLevels) + " levels");
     const Page page{bundle.name + '-' + content + pageExtension,
                     bundle.sheet,
                     image.width,
                     image.height,
                     bundle.mipmapLevels,
-                    format};
-    if (!std::filesystem::exists(folder / page.file)) {
-        replaceFile(folder / page.file, format == PageFormat::blocks
-                                            ? encodeInBlocks(image, bundle.mipmapLevels)
-                                            : encodePage(toPixels(image), image.width));
-    }
+                    PageFormat::blocks};
+    if (!std::filesystem::exists(folder / page.file))
+        replaceFile(folder / page.file, encodeInBlocks(image, page));
     return page;
 }
 

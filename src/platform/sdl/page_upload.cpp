@@ -23,7 +23,7 @@ PageUpload::PageUpload(GLuint texture, const Page& page, const std::filesystem::
 int PageUpload::moveBand() {
     // Pages halve without remainder down to the last level, and a band of a page in blocks is whole blocks
     // at every level.
-    const int rows = std::min(pageBandRows, page_.height - nextRow_);
+    const int rows = std::min(bandRowsOf(page_), page_.height - nextRow_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     if (page_.format == PageFormat::blocks) {
         moveBlocks(rows);
