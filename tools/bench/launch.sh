@@ -79,11 +79,11 @@ look() {
     local tries
     for ((tries = 0; tries < 120; ++tries)); do
         kill -0 "$game"
-        import -window "$window" -crop "120x1+$((($1 - 30) * 2))+$(($2 * 2))" -depth 8 txt:- |
+        "$build/window_pixels" "$window" $((($1 - 30) * 2)) $(($2 * 2)) 120 |
             awk -v r="$3" -v g="$4" -v b="$5" '
             function far(a, b) { return a > b + 12 || a < b - 12 }
-            NR > 1 { gsub(/[(),]/, " "); if (far($3, r) || far($4, g) || far($5, b)) unlike = 1 }
-            END { exit unlike || NR < 2 }' && return
+            { if (far($1, r) || far($2, g) || far($3, b)) unlike = 1 }
+            END { exit unlike || NR < 120 }' && return
         sleep 0.5
     done
     echo "never saw the colour $3 $4 $5 at $1, $2${SHOTS:+; the screen was then $SHOTS/unseen.png}" >&2
