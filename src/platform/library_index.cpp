@@ -145,7 +145,12 @@ Library decodeIndex(std::string_view bytes) {
     std::string body(unpacked, '\0');
     const std::size_t size = ZSTD_decompress(body.data(), body.size(), packed.data(), packed.size());
     if (size != body.size() || checksum(body) != expected) throw std::runtime_error("is damaged");
-    return Reader{body}.next<Library>();
+    Library library = Reader{body}.next<Library>();
+    for (const Page& page : library.pages) {
+        if (page.format != PageFormat::texels && page.format != PageFormat::blocks)
+            throw std::runtime_error("is damaged");
+    }
+    return library;
 }
 
 } // namespace vw

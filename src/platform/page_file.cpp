@@ -1,5 +1,6 @@
 #include "platform/page_file.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 #include <zstd.h>
@@ -55,6 +56,14 @@ std::string encodePage(std::vector<Pixel> texels, int width) {
         }
     }
     return pack(std::as_bytes(std::span(texels)));
+}
+
+std::vector<BandLevel> bandLevels(const Page& page, int top) {
+    const int rows = std::min(bandRowsOf(page), page.height - top);
+    std::vector<BandLevel> levels;
+    for (int level = 0; level < page.mipmapLevels; ++level)
+        levels.push_back({level, page.width >> level, top >> level, rows >> level});
+    return levels;
 }
 
 std::string encodeBlockPage(std::span<const std::byte> bands) {

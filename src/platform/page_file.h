@@ -29,6 +29,17 @@ constexpr int bandRowsOf(const Page& page) {
     return page.format == PageFormat::blocks ? std::max(16, blockSide << (page.mipmapLevels - 1)) : 16;
 }
 
+/// A band's share of one level of a page in blocks, in that level's own texels.
+struct BandLevel {
+    int level = 0;
+    int width = 0;
+    int top = 0;
+    int rows = 0;
+};
+
+/// The levels of the band that starts at that row of the largest level, in the order of the page's file.
+std::vector<BandLevel> bandLevels(const Page& page, int top);
+
 std::string encodePage(std::vector<Pixel> texels, int width);
 std::string encodeBlockPage(std::span<const std::byte> bands);
 

@@ -9,10 +9,6 @@ std::uint64_t bitsAt(std::span<const std::byte> bytes, int count) {
     return bits;
 }
 
-int widened(int level, int bits) {
-    return level << (8 - bits) | level >> (2 * bits - 8);
-}
-
 } // namespace
 
 std::array<int, 8> alphaLevels(int first, int second) {
@@ -29,8 +25,8 @@ std::array<int, 8> alphaLevels(int first, int second) {
 
 std::array<Pixel, 4> colourLevels(std::uint16_t first, std::uint16_t second) {
     const auto expand = [](std::uint16_t packed) {
-        return std::array{widened(packed >> 11, 5), widened(packed >> 5 & 0x3f, 6),
-                          widened(packed & 0x1f, 5)};
+        return std::array{widenedLevel(packed >> 11, 5), widenedLevel(packed >> 5 & 0x3f, 6),
+                          widenedLevel(packed & 0x1f, 5)};
     };
     const std::array a = expand(first);
     const std::array b = expand(second);

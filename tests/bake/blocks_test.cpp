@@ -1,5 +1,6 @@
 #include "bake/blocks.h"
 
+#include <cmath>
 #include <functional>
 #include <gmock/gmock.h>
 
@@ -87,9 +88,8 @@ TEST(BlocksTest, ShowWhatWasDrawnAsNearlyAsTheFormatAllows) {
          filled(8, [](int x, int y) { return premultiplied(10 + 6 * x, 20 + 3 * y, 90 - 5 * x, 255); })},
         {"white letters on clear: a colour that follows its alpha",
          filled(8, [](int x, int y) { return premultiplied(255, 255, 255, (x * 97 + y * 31) % 256); })},
-        {"two colours and clear texels, whose colour never shows",
-         filled(4, [](int x,
-                      int y) { return x < 2 ? 0x00ff00ffu : premultiplied(y < 2 ? 200 : 30, 40, 90, 255); })},
+        {"one colour at two alphas, and clear texels",
+         filled(4, [](int x, int y) { return x < 2 ? 0u : premultiplied(200, 40, 90, y < 2 ? 255 : 128); })},
     };
     for (const auto& [what, image] : cases) {
         const Fidelity fidelity = fidelityOf(image);
@@ -107,6 +107,44 @@ TEST(BlocksTest, ComeOutNearlyExactForOneColour) {
         EXPECT_NEAR(texel.green, colour >> 8 & 0xff, 1);
         EXPECT_NEAR(texel.blue, colour & 0xff, 1);
         EXPECT_EQ(texel.alpha, colour >> 24);
+    }
+}
+
+// Filtering mixes a clear texel's colour into the edge beside it, so it must stay black.
+TEST(BlocksTest, KeepClearTexelsBlackBesideAColour) {
+    for (const std::uint32_t colour : {premultiplied(128, 128, 128, 255), premultiplied(255, 200, 40, 255)}) {
+        const Image image = filled(4, [colour](int x, int) { return x < 2 ? 0u : colour; });
+        const std::vector<Pixel> texels = shown(image);
+        for (int i = 0; i < 16; i += 4) {
+            EXPECT_THAT((std::array{texels[i].red, texels[i].green, texels[i].blue, texels[i].alpha}),
+                        testing::Each(0))
+                << "texel " << i;
+        }
+    }
+}
+
+// Small errors that lean one way darken or tint a whole screen, where errors either way average out. The
+// colours are taken as the blocks hold them, before the shader holds them to their alpha: a tint adds to them
+// first, so an error above the alpha can show as well as one below.
+TEST(BlocksTest, LeanNeitherWayOnTheWhole) {
+    const Image sky =
+        filled(64, [](int x, int y) { return premultiplied(20 + 2 * x, 30 + y, 120 - x - y / 2, 255); });
+    const Image letters = filled(64, [](int x, int y) {
+        const int alpha = std::clamp(static_cast<int>(255 * std::sin(0.3 * x) * std::cos(0.2 * y)), 0, 255);
+        return premultiplied(255, 255, 255, alpha);
+    });
+    for (const Image* image : {&sky, &letters}) {
+        std::vector<Pixel> texels(image->texels.size());
+        decodeBlocks(encodeBlocks(*image), image->width, texels);
+        std::array<double, 4> lean{};
+        for (std::size_t i = 0; i < texels.size(); ++i) {
+            const std::uint32_t wanted = image->texels[i];
+            lean[0] += texels[i].red - static_cast<double>(wanted >> 16 & 0xff);
+            lean[1] += texels[i].green - static_cast<double>(wanted >> 8 & 0xff);
+            lean[2] += texels[i].blue - static_cast<double>(wanted & 0xff);
+            lean[3] += texels[i].alpha - static_cast<double>(wanted >> 24);
+        }
+        for (const double sum : lean) EXPECT_NEAR(sum / static_cast<double>(texels.size()), 0, 0.25);
     }
 }
 

@@ -49,7 +49,8 @@ protected:
         return {found.red, found.green, found.blue, found.alpha};
     }
 
-    /// The page's texels as the renderer samples them where no mipmap is used.
+    /// The page's texels as the renderer shows them where no mipmap is used, each colour held to its alpha as
+    /// the shader holds it.
     std::vector<Pixel> largestLevel(const Page& page) const {
         std::vector<Pixel> texels(static_cast<std::size_t>(page.width * page.height));
         PageReader reader(out / page.file, page.width);
@@ -59,15 +60,19 @@ protected:
         }
         std::vector<std::byte> blocks;
         for (int top = 0; top < page.height; top += bandRowsOf(page)) {
-            const int rows = std::min(bandRowsOf(page), page.height - top);
-            for (int level = 0; level < page.mipmapLevels; ++level) {
-                blocks.resize(blockBytes(page.width >> level, rows >> level));
+            for (const BandLevel& part : bandLevels(page, top)) {
+                blocks.resize(blockBytes(part.width, part.rows));
                 reader.readBlocks(blocks);
-                if (level == 0)
+                if (part.level == 0) {
                     decodeBlocks(blocks, page.width,
-                                 std::span(texels).subspan(std::size_t(top) * page.width,
-                                                           std::size_t(rows) * page.width));
+                                 std::span(texels).subspan(static_cast<std::size_t>(top * page.width),
+                                                           static_cast<std::size_t>(part.rows * page.width)));
+                }
             }
+        }
+        for (Pixel& texel : texels) {
+            for (std::uint8_t* channel : {&texel.red, &texel.green, &texel.blue})
+                *channel = std::min(*channel, texel.alpha);
         }
         return texels;
     }

@@ -99,26 +99,53 @@ TEST_F(RendererTest, BatchesPagesWithoutChangingWhatLiesOnTop) {
     EXPECT_EQ(camera->renderer().drawCalls(), 3);
 }
 
-// In four blocks' room, the memory of one texel of whole ones.
-TEST_F(RendererTest, DrawsAPageInBlocks) {
-    // Opaque, and of a colour that 5, 6 and 5 bits hold exactly: (255, 130, 0).
-    constexpr std::uint8_t orange[bytesPerBlock] = {255,  255,  0,    0,    0, 0, 0, 0,
-                                                    0x00, 0xfc, 0x00, 0xfc, 0, 0, 0, 0};
+// The renderer's own sampling of blocks that use every code, against ours, which a renderer without them
+// uses.
+TEST_F(RendererTest, SamplesBlocksAsTheyAreDecodedWhereItCannot) {
+    std::vector<std::byte> blocks;
+    const auto put = [&blocks](std::uint64_t bits, int bytes) {
+        for (int i = 0; i < bytes; ++i) blocks.push_back(static_cast<std::byte>(bits >> (8 * i) & 0xff));
+    };
+    std::uint64_t everyAlphaCode = 0;
+    for (int texel = 0; texel < 16; ++texel)
+        everyAlphaCode |= static_cast<std::uint64_t>(texel % 8) << (3 * texel);
+    // Opaque, with the colours' endpoints either way round, and every code in each row.
+    for (const auto [first, second, codes] :
+         {std::tuple{0x001f, 0xf800, 0xe4e4e4e4u}, {0xffe0, 0x07e0, 0x1b1b1b1bu}}) {
+        put(0xffff, 8);
+        put(static_cast<std::uint64_t>(first) | static_cast<std::uint64_t>(second) << 16 |
+                static_cast<std::uint64_t>(codes) << 32,
+            8);
+    }
+    // White, with every alpha code in either form: eight levels, and six with both extremes.
+    for (const auto [first, second] : {std::pair{240, 16}, {30, 200}}) {
+        put(static_cast<std::uint64_t>(first) | static_cast<std::uint64_t>(second) << 8 |
+                everyAlphaCode << 16,
+            8);
+        put(0xffffffff, 8);
+    }
+
     load(plain(white));
     Page& page = library.pages[0];
-    page.format = PageFormat::blocks;
-    page.mipmapLevels = 2;
-    std::vector<std::byte> band;
-    for (std::size_t block = 0; block < blockBytes(16, 16) / bytesPerBlock + blockBytes(8, 8) / bytesPerBlock;
-         ++block)
-        for (const std::uint8_t byte : orange) band.push_back(std::byte{byte});
-    folder.write(page.file, encodeBlockPage(band));
+    page = {page.file, page.sheet, 8, 8, 1, PageFormat::blocks};
+    folder.write(page.file, encodeBlockPage(blocks));
+    library.sprites[small::tileSprite] = {0, {0, 0, 8, 8}, {-2, -2, 4, 4}}; // A texel a pixel.
     camera.emplace(library, Renderer::ScreenChange::drawnAtOnce);
-
     add(small::tile, {100, 100});
     shoot();
-    expectColour(100, 100, {255, 130, 0, 255});
-    expectColour(100, 110, black);
+    EXPECT_EQ(glGetError(), GL_NO_ERROR);
+
+    std::vector<Pixel> decoded(64);
+    decodeBlocks(blocks, 8, decoded);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const Pixel wanted = decoded[static_cast<std::size_t>(y * 8 + x)];
+            const Pixel got = picture.at(196 + x, 196 + y);
+            for (const auto channel : {&Pixel::red, &Pixel::green, &Pixel::blue})
+                EXPECT_NEAR(got.*channel, std::min(wanted.*channel, wanted.alpha), 1)
+                    << "at " << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(RendererTest, FineDetailAveragesOutInATinySprite) {

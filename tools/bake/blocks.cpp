@@ -17,8 +17,6 @@ using Colour = std::array<float, 3>;
 struct Texels {
     std::array<Colour, blockTexels> colours{};
     std::array<int, blockTexels> alphas{};
-    /// 0 where the colour cannot show: the shader holds a premultiplied colour to its alpha.
-    std::array<float, blockTexels> weights{};
 };
 
 int channelOf(std::uint32_t texel, int shift) {
@@ -32,204 +30,12 @@ Texels blockAt(const Image& image, int left, int top) {
         block.colours[i] = {1.0f * channelOf(texel, 16), 1.0f * channelOf(texel, 8),
                             1.0f * channelOf(texel, 0)};
         block.alphas[i] = channelOf(texel, 24);
-        block.weights[i] = block.alphas[i] > 0 ? 1.0f : 0.0f;
     }
     return block;
 }
 
 void put(std::vector<std::byte>& out, std::uint64_t bits, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::byte>(bits >> (8 * i) & 0xff));
-}
-
-// Colours: two endpoints of 5, 6 and 5 bits, and four colours between them.
-
-struct Endpoints {
-    std::uint16_t first = 0;
-    std::uint16_t second = 0;
-};
-
-int widened(int value, int bits) {
-    return value << (8 - bits) | value >> (2 * bits - 8);
-}
-
-std::uint16_t packed(const Colour& colour) {
-    const auto level = [](float value, int bits) {
-        const int most = (1 << bits) - 1;
-        return std::clamp(static_cast<int>(std::lround(value * most / 255.0f)), 0, most);
-    };
-    return static_cast<std::uint16_t>(level(colour[0], 5) << 11 | level(colour[1], 6) << 5 |
-                                      level(colour[2], 5));
-}
-
-std::array<Colour, 4> palette(Endpoints endpoints) {
-    std::array<Colour, 4> colours;
-    const std::array<Pixel, 4> levels = colourLevels(endpoints.first, endpoints.second);
-    for (int k = 0; k < 4; ++k)
-        colours[k] = {1.0f * levels[k].red, 1.0f * levels[k].green, 1.0f * levels[k].blue};
-    return colours;
-}
-
-/// The share of the first endpoint in each of the four colours.
-constexpr std::array<float, 4> shareOfFirst{1, 0, 2.0f / 3, 1.0f / 3};
-
-float distance(const Colour& a, const Colour& b) {
-    float sum = 0;
-    for (int c = 0; c < 3; ++c) sum += (a[c] - b[c]) * (a[c] - b[c]);
-    return sum;
-}
-
-struct ColourFit {
-    Endpoints endpoints;
-    std::array<int, blockTexels> choices{};
-    float error = std::numeric_limits<float>::max();
-};
-
-ColourFit choose(const Texels& block, Endpoints endpoints) {
-    const std::array<Colour, 4> colours = palette(endpoints);
-    ColourFit fit{endpoints, {}, 0};
-    for (int i = 0; i < blockTexels; ++i) {
-        float nearest = std::numeric_limits<float>::max();
-        for (int k = 0; k < 4; ++k) {
-            const float d = distance(block.colours[i], colours[k]);
-            if (d < nearest) {
-                nearest = d;
-                fit.choices[i] = k;
-            }
-        }
-        fit.error += block.weights[i] * nearest;
-    }
-    return fit;
-}
-
-/// The endpoints that fit the texels best in least squares once each texel's mix is chosen, if they are
-/// determined.
-bool refit(const Texels& block, const ColourFit& fit, Colour& first, Colour& second) {
-    float aa = 0, ab = 0, bb = 0;
-    Colour ax{}, bx{};
-    for (int i = 0; i < blockTexels; ++i) {
-        const float a = shareOfFirst[fit.choices[i]];
-        const float b = 1 - a;
-        const float w = block.weights[i];
-        aa += w * a * a;
-        ab += w * a * b;
-        bb += w * b * b;
-        for (int c = 0; c < 3; ++c) {
-            ax[c] += w * a * block.colours[i][c];
-            bx[c] += w * b * block.colours[i][c];
-        }
-    }
-    const float determinant = aa * bb - ab * ab;
-    if (std::abs(determinant) < 1e-6f) return false;
-    for (int c = 0; c < 3; ++c) {
-        first[c] = std::clamp((ax[c] * bb - bx[c] * ab) / determinant, 0.0f, 255.0f);
-        second[c] = std::clamp((bx[c] * aa - ax[c] * ab) / determinant, 0.0f, 255.0f);
-    }
-    return true;
-}
-
-/// For one colour: the pair of levels of that many bits whose colour of a third between them comes nearest.
-struct NearestPair {
-    std::array<std::array<std::uint8_t, 2>, 256> levels{};
-
-    explicit NearestPair(int bits) {
-        for (int value = 0; value < 256; ++value) {
-            int best = std::numeric_limits<int>::max();
-            for (int a = 0; a < 1 << bits; ++a) {
-                for (int b = 0; b < 1 << bits; ++b) {
-                    const int mixed = (2 * widened(a, bits) + widened(b, bits)) / 3;
-                    if (std::abs(mixed - value) < best) {
-                        best = std::abs(mixed - value);
-                        levels[value] = {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)};
-                    }
-                }
-            }
-        }
-    }
-};
-
-/// A block of one colour, as in flat fills, comes out nearer with that colour as a mix of two endpoints.
-ColourFit fitOneColour(const Texels& block, const Colour& colour) {
-    static const NearestPair fives{5};
-    static const NearestPair sixes{6};
-    const auto& red = fives.levels[static_cast<int>(colour[0])];
-    const auto& green = sixes.levels[static_cast<int>(colour[1])];
-    const auto& blue = fives.levels[static_cast<int>(colour[2])];
-    const Endpoints endpoints{static_cast<std::uint16_t>(red[0] << 11 | green[0] << 5 | blue[0]),
-                              static_cast<std::uint16_t>(red[1] << 11 | green[1] << 5 | blue[1])};
-    return choose(block, endpoints);
-}
-
-Colour principalAxis(const Texels& block, const Colour& mean) {
-    std::array<float, 6> covariance{}; // xx, xy, xz, yy, yz, zz
-    for (int i = 0; i < blockTexels; ++i) {
-        Colour d;
-        for (int c = 0; c < 3; ++c) d[c] = block.colours[i][c] - mean[c];
-        const float w = block.weights[i];
-        covariance[0] += w * d[0] * d[0];
-        covariance[1] += w * d[0] * d[1];
-        covariance[2] += w * d[0] * d[2];
-        covariance[3] += w * d[1] * d[1];
-        covariance[4] += w * d[1] * d[2];
-        covariance[5] += w * d[2] * d[2];
-    }
-    Colour axis{1, 1, 1};
-    for (int step = 0; step < 8; ++step) {
-        const Colour next{covariance[0] * axis[0] + covariance[1] * axis[1] + covariance[2] * axis[2],
-                          covariance[1] * axis[0] + covariance[3] * axis[1] + covariance[4] * axis[2],
-                          covariance[2] * axis[0] + covariance[4] * axis[1] + covariance[5] * axis[2]};
-        const float length = std::sqrt(distance(next, {}));
-        if (length < 1e-6f) break;
-        for (int c = 0; c < 3; ++c) axis[c] = next[c] / length;
-    }
-    return axis;
-}
-
-ColourFit fitColours(const Texels& block) {
-    float total = 0;
-    Colour mean{};
-    for (int i = 0; i < blockTexels; ++i) {
-        total += block.weights[i];
-        for (int c = 0; c < 3; ++c) mean[c] += block.weights[i] * block.colours[i][c];
-    }
-    if (total == 0) return choose(block, {});
-    for (float& channel : mean) channel /= total;
-
-    bool flat = true;
-    for (int i = 0; i < blockTexels; ++i) {
-        if (block.weights[i] > 0 && distance(block.colours[i], mean) > 0.01f) flat = false;
-    }
-    if (flat) return fitOneColour(block, mean);
-
-    const Colour axis = principalAxis(block, mean);
-    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
-    for (int i = 0; i < blockTexels; ++i) {
-        if (block.weights[i] == 0) continue;
-        float along = 0;
-        for (int c = 0; c < 3; ++c) along += (block.colours[i][c] - mean[c]) * axis[c];
-        low = std::min(low, along);
-        high = std::max(high, along);
-    }
-    Colour first, second;
-    for (int c = 0; c < 3; ++c) {
-        first[c] = mean[c] + high * axis[c];
-        second[c] = mean[c] + low * axis[c];
-    }
-    ColourFit best;
-    for (int round = 0; round < 4; ++round) {
-        const ColourFit fit = choose(block, {packed(first), packed(second)});
-        if (fit.error >= best.error) break;
-        best = fit;
-        if (!refit(block, fit, first, second)) break;
-    }
-    return best;
-}
-
-void putColours(std::vector<std::byte>& out, const ColourFit& fit) {
-    std::uint64_t choices = 0;
-    for (int i = 0; i < blockTexels; ++i) choices |= static_cast<std::uint64_t>(fit.choices[i]) << (2 * i);
-    put(out, fit.endpoints.first, 2);
-    put(out, fit.endpoints.second, 2);
-    put(out, choices, 4);
 }
 
 // Alpha: two endpoints of 8 bits, and eight levels between them, or six and both extremes.
@@ -239,6 +45,8 @@ struct AlphaFit {
     int second = 0;
     std::array<int, blockTexels> choices{};
     int error = std::numeric_limits<int>::max();
+
+    int alphaOf(int texel) const { return alphaLevels(first, second)[choices[texel]]; }
 };
 
 AlphaFit chooseAlpha(const Texels& block, int first, int second) {
@@ -277,12 +85,248 @@ AlphaFit fitAlpha(const Texels& block) {
     return best;
 }
 
+/// A premultiplied colour is aimed at its texel's alpha as the block gives it, so that the colour itself
+/// stays: white letters stay white where their edges' alpha moves a level. A clear texel's colour is black,
+/// since filtering mixes it into the edges beside it.
+void aimAtAlpha(Texels& block, const AlphaFit& alpha) {
+    for (int i = 0; i < blockTexels; ++i) {
+        const float shown = static_cast<float>(alpha.alphaOf(i));
+        for (float& channel : block.colours[i]) {
+            channel = block.alphas[i] == 0 ? 0 : std::min(channel * shown / block.alphas[i], shown);
+        }
+    }
+}
+
 void putAlpha(std::vector<std::byte>& out, const AlphaFit& fit) {
     std::uint64_t choices = 0;
     for (int i = 0; i < blockTexels; ++i) choices |= static_cast<std::uint64_t>(fit.choices[i]) << (3 * i);
     put(out, static_cast<std::uint64_t>(fit.first), 1);
     put(out, static_cast<std::uint64_t>(fit.second), 1);
     put(out, choices, 6);
+}
+
+// Colours: two endpoints of 5, 6 and 5 bits, and four colours between them.
+
+/// Each endpoint as its levels of red, green and blue.
+struct Endpoints {
+    std::array<int, 3> first{};
+    std::array<int, 3> second{};
+};
+
+constexpr std::array<int, 3> channelBits{5, 6, 5};
+
+std::uint16_t packed(const std::array<int, 3>& levels) {
+    return static_cast<std::uint16_t>(levels[0] << 11 | levels[1] << 5 | levels[2]);
+}
+
+std::array<int, 3> levelsOf(const Colour& colour) {
+    std::array<int, 3> levels;
+    for (int c = 0; c < 3; ++c) {
+        const int most = (1 << channelBits[c]) - 1;
+        levels[c] = std::clamp(static_cast<int>(std::lround(colour[c] * most / 255.0f)), 0, most);
+    }
+    return levels;
+}
+
+std::array<Colour, 4> palette(const Endpoints& endpoints) {
+    std::array<Colour, 4> colours;
+    const std::array<Pixel, 4> levels = colourLevels(packed(endpoints.first), packed(endpoints.second));
+    for (int k = 0; k < 4; ++k)
+        colours[k] = {1.0f * levels[k].red, 1.0f * levels[k].green, 1.0f * levels[k].blue};
+    return colours;
+}
+
+/// The share of the first endpoint in each of the four colours, as the least squares take it; the renderer
+/// rounds the mixes down, which the search round the fitted endpoints makes up for.
+constexpr std::array<float, 4> shareOfFirst{1, 0, 2.0f / 3, 1.0f / 3};
+
+float distance(const Colour& a, const Colour& b) {
+    float sum = 0;
+    for (int c = 0; c < 3; ++c) sum += (a[c] - b[c]) * (a[c] - b[c]);
+    return sum;
+}
+
+struct ColourFit {
+    Endpoints endpoints;
+    std::array<int, blockTexels> choices{};
+    float error = std::numeric_limits<float>::max();
+};
+
+ColourFit choose(const Texels& block, const Endpoints& endpoints) {
+    const std::array<Colour, 4> colours = palette(endpoints);
+    ColourFit fit{endpoints, {}, 0};
+    for (int i = 0; i < blockTexels; ++i) {
+        float nearest = std::numeric_limits<float>::max();
+        for (int k = 0; k < 4; ++k) {
+            const float d = distance(block.colours[i], colours[k]);
+            if (d < nearest) {
+                nearest = d;
+                fit.choices[i] = k;
+            }
+        }
+        fit.error += nearest;
+    }
+    return fit;
+}
+
+/// The endpoints that fit the texels best in least squares once each texel's mix is chosen, if they are
+/// determined.
+bool refit(const Texels& block, const ColourFit& fit, Colour& first, Colour& second) {
+    float aa = 0, ab = 0, bb = 0;
+    Colour ax{}, bx{};
+    for (int i = 0; i < blockTexels; ++i) {
+        const float a = shareOfFirst[fit.choices[i]];
+        const float b = 1 - a;
+        aa += a * a;
+        ab += a * b;
+        bb += b * b;
+        for (int c = 0; c < 3; ++c) {
+            ax[c] += a * block.colours[i][c];
+            bx[c] += b * block.colours[i][c];
+        }
+    }
+    const float determinant = aa * bb - ab * ab;
+    if (std::abs(determinant) < 1e-6f) return false;
+    for (int c = 0; c < 3; ++c) {
+        first[c] = std::clamp((ax[c] * bb - bx[c] * ab) / determinant, 0.0f, 255.0f);
+        second[c] = std::clamp((bx[c] * aa - ax[c] * ab) / determinant, 0.0f, 255.0f);
+    }
+    return true;
+}
+
+/// Moves each level of each endpoint by one while that brings the block nearer.
+ColourFit nudge(const Texels& block, ColourFit best) {
+    for (bool better = true; better;) {
+        better = false;
+        for (const bool ofFirst : {true, false}) {
+            for (int c = 0; c < 3; ++c) {
+                for (const int step : {-1, 1}) {
+                    Endpoints endpoints = best.endpoints;
+                    int& level = (ofFirst ? endpoints.first : endpoints.second)[c];
+                    level += step;
+                    if (level < 0 || level >= 1 << channelBits[c]) continue;
+                    const ColourFit fit = choose(block, endpoints);
+                    if (fit.error < best.error) {
+                        best = fit;
+                        better = true;
+                    }
+                }
+            }
+        }
+    }
+    return best;
+}
+
+/// For one colour: the pair of levels of that many bits whose colour of a third between them comes nearest,
+/// and of those the nearest pair.
+struct NearestPair {
+    std::array<std::array<int, 2>, 256> levels{};
+
+    explicit NearestPair(int bits) {
+        for (int value = 0; value < 256; ++value) {
+            std::pair best{std::numeric_limits<int>::max(), 0};
+            for (int a = 0; a < 1 << bits; ++a) {
+                for (int b = 0; b < 1 << bits; ++b) {
+                    const int mixed = (2 * widenedLevel(a, bits) + widenedLevel(b, bits)) / 3;
+                    const std::pair score{std::abs(mixed - value), std::abs(a - b)};
+                    if (score < best) {
+                        best = score;
+                        levels[value] = {a, b};
+                    }
+                }
+            }
+        }
+    }
+};
+
+/// A block of one colour, as in flat fills, comes out nearer with that colour as a mix of two endpoints.
+ColourFit fitOneColour(const Texels& block, const Colour& colour) {
+    static const NearestPair fives{5};
+    static const NearestPair sixes{6};
+    Endpoints endpoints;
+    for (int c = 0; c < 3; ++c) {
+        const auto& pair =
+            (channelBits[c] == 5 ? fives : sixes).levels[static_cast<int>(std::lround(colour[c]))];
+        endpoints.first[c] = pair[0];
+        endpoints.second[c] = pair[1];
+    }
+    return choose(block, endpoints);
+}
+
+Colour principalAxis(const Texels& block, const Colour& mean) {
+    std::array<float, 6> covariance{}; // xx, xy, xz, yy, yz, zz
+    for (const Colour& colour : block.colours) {
+        Colour d;
+        for (int c = 0; c < 3; ++c) d[c] = colour[c] - mean[c];
+        covariance[0] += d[0] * d[0];
+        covariance[1] += d[0] * d[1];
+        covariance[2] += d[0] * d[2];
+        covariance[3] += d[1] * d[1];
+        covariance[4] += d[1] * d[2];
+        covariance[5] += d[2] * d[2];
+    }
+    Colour axis{1, 1, 1};
+    for (int step = 0; step < 8; ++step) {
+        const Colour next{covariance[0] * axis[0] + covariance[1] * axis[1] + covariance[2] * axis[2],
+                          covariance[1] * axis[0] + covariance[3] * axis[1] + covariance[4] * axis[2],
+                          covariance[2] * axis[0] + covariance[4] * axis[1] + covariance[5] * axis[2]};
+        const float length = std::sqrt(distance(next, {}));
+        if (length < 1e-6f) break;
+        for (int c = 0; c < 3; ++c) axis[c] = next[c] / length;
+    }
+    return axis;
+}
+
+ColourFit fitColours(const Texels& block) {
+    Colour mean{};
+    for (const Colour& colour : block.colours) {
+        for (int c = 0; c < 3; ++c) mean[c] += colour[c] / blockTexels;
+    }
+    if (std::ranges::all_of(block.colours,
+                            [&](const Colour& colour) { return distance(colour, mean) < 0.01f; }))
+        return fitOneColour(block, mean);
+
+    const Colour axis = principalAxis(block, mean);
+    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+    for (const Colour& colour : block.colours) {
+        float along = 0;
+        for (int c = 0; c < 3; ++c) along += (colour[c] - mean[c]) * axis[c];
+        low = std::min(low, along);
+        high = std::max(high, along);
+    }
+    Colour first, second;
+    for (int c = 0; c < 3; ++c) {
+        first[c] = mean[c] + high * axis[c];
+        second[c] = mean[c] + low * axis[c];
+    }
+    ColourFit best;
+    for (int round = 0; round < 4; ++round) {
+        const ColourFit fit = choose(block, {levelsOf(first), levelsOf(second)});
+        if (fit.error >= best.error) break;
+        best = fit;
+        if (!refit(block, fit, first, second)) break;
+    }
+    return nudge(block, best);
+}
+
+/// DXT5 has only the four-colour form, but the first endpoint is kept the larger, as DXT1 would need, so
+/// that no renderer can take the block for three colours and black.
+ColourFit inFourColourOrder(ColourFit fit) {
+    const std::uint16_t first = packed(fit.endpoints.first);
+    const std::uint16_t second = packed(fit.endpoints.second);
+    if (first == second) fit.choices.fill(0);
+    if (first >= second) return fit;
+    std::swap(fit.endpoints.first, fit.endpoints.second);
+    for (int& choice : fit.choices) choice ^= 1; // 0 and 1 trade places, as do 2 and 3.
+    return fit;
+}
+
+void putColours(std::vector<std::byte>& out, const ColourFit& fit) {
+    std::uint64_t choices = 0;
+    for (int i = 0; i < blockTexels; ++i) choices |= static_cast<std::uint64_t>(fit.choices[i]) << (2 * i);
+    put(out, packed(fit.endpoints.first), 2);
+    put(out, packed(fit.endpoints.second), 2);
+    put(out, choices, 4);
 }
 
 } // namespace
@@ -294,9 +338,11 @@ std::vector<std::byte> encodeBlocks(const Image& image) {
     out.reserve(blockBytes(image.width, image.height));
     for (int top = 0; top < image.height; top += blockSide) {
         for (int left = 0; left < image.width; left += blockSide) {
-            const Texels block = blockAt(image, left, top);
-            putAlpha(out, fitAlpha(block));
-            putColours(out, fitColours(block));
+            Texels block = blockAt(image, left, top);
+            const AlphaFit alpha = fitAlpha(block);
+            aimAtAlpha(block, alpha);
+            putAlpha(out, alpha);
+            putColours(out, inFourColourOrder(fitColours(block)));
         }
     }
     return out;

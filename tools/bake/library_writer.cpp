@@ -116,13 +116,11 @@ std::string encodeInBlocks(const Image& image, const Page& page) {
     }
     std::vector<std::byte> bands;
     for (int top = 0; top < image.height; top += bandRowsOf(page)) {
-        const int rows = std::min(bandRowsOf(page), image.height - top);
-        for (int level = 0; level < page.mipmapLevels; ++level) {
-            const int width = image.width >> level;
+        for (const BandLevel& part : bandLevels(page, top)) {
             const auto from =
-                blocks[level].begin() + static_cast<std::ptrdiff_t>(blockBytes(width, top >> level));
+                blocks[part.level].begin() + static_cast<std::ptrdiff_t>(blockBytes(part.width, part.top));
             bands.insert(bands.end(), from,
-                         from + static_cast<std::ptrdiff_t>(blockBytes(width, rows >> level)));
+                         from + static_cast<std::ptrdiff_t>(blockBytes(part.width, part.rows)));
         }
     }
     return encodeBlockPage(bands);
@@ -130,8 +128,9 @@ std::string encodeInBlocks(const Image& image, const Page& page) {
 
 Page writePage(const PageImage& source, const std::filesystem::path& folder) {
     const auto& [bundle, image] = source;
-    const std::string content = digest(digest(image.bytes()) + std::to_string(image.width) +
-                                       " in blocks of " + std::to_string(bundle.mipmapLevels) + " levels");
+    const std::string content =
+        digest(digest(image.bytes()) + std::to_string(image.width) + " in blocks of " +
+               std::to_string(bundle.mipmapLevels) + " levels, fitting " + std::to_string(blocksFitting));
     const Page page{bundle.name + '-' + content + pageExtension,
                     bundle.sheet,
                     image.width,

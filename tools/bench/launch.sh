@@ -76,14 +76,14 @@ press_as_rehearsed() {
 
 # look X Y R G B: waits, at most a minute, until the row of pixels 60 wide round X, Y shows that colour.
 look() {
-    local tries
+    local tries width=120
     for ((tries = 0; tries < 120; ++tries)); do
         kill -0 "$game"
-        "$build/window_pixels" "$window" $((($1 - 30) * 2)) $(($2 * 2)) 120 |
-            awk -v r="$3" -v g="$4" -v b="$5" '
+        "$build/window_pixels" "$window" $((($1 - 30) * 2)) $(($2 * 2)) "$width" |
+            awk -v r="$3" -v g="$4" -v b="$5" -v width="$width" '
             function far(a, b) { return a > b + 12 || a < b - 12 }
             { if (far($1, r) || far($2, g) || far($3, b)) unlike = 1 }
-            END { exit unlike || NR < 120 }' && return
+            END { exit unlike || NR < width }' && return
         sleep 0.5
     done
     echo "never saw the colour $3 $4 $5 at $1, $2${SHOTS:+; the screen was then $SHOTS/unseen.png}" >&2

@@ -26,7 +26,7 @@ int PageUpload::moveBand() {
     const int rows = std::min(bandRowsOf(page_), page_.height - nextRow_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     if (page_.format == PageFormat::blocks) {
-        moveBlocks(rows);
+        moveBlocks();
     } else {
         moveTexels(rows);
     }
@@ -44,20 +44,18 @@ void PageUpload::moveTexels(int rows) {
     }
 }
 
-void PageUpload::moveBlocks(int rows) {
-    for (int level = 0; level < page_.mipmapLevels; ++level) {
-        const int width = page_.width >> level;
-        const int height = rows >> level;
-        blocks_.resize(blockBytes(width, height));
+void PageUpload::moveBlocks() {
+    for (const BandLevel& part : bandLevels(page_, nextRow_)) {
+        blocks_.resize(blockBytes(part.width, part.rows));
         reader_.readBlocks(blocks_);
         if (keptInBlocks_) {
-            glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, nextRow_ >> level, width, height,
+            glCompressedTexSubImage2D(GL_TEXTURE_2D, part.level, 0, part.top, part.width, part.rows,
                                       GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, static_cast<GLsizei>(blocks_.size()),
                                       blocks_.data());
         } else {
-            band_.resize(width, height);
-            decodeBlocks(blocks_, width, band_.pixels);
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, nextRow_ >> level, width, height, GL_RGBA,
+            band_.resize(part.width, part.rows);
+            decodeBlocks(blocks_, part.width, band_.pixels);
+            glTexSubImage2D(GL_TEXTURE_2D, part.level, 0, part.top, part.width, part.rows, GL_RGBA,
                             GL_UNSIGNED_BYTE, band_.pixels.data());
         }
     }

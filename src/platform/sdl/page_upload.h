@@ -23,7 +23,7 @@ public:
 
 private:
     void moveTexels(int rows);
-    void moveBlocks(int rows);
+    void moveBlocks();
 
     GLuint texture_;
     const Page& page_;
