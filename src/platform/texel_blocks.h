@@ -37,8 +37,8 @@ std::array<int, 8> alphaLevels(int first, int second);
 std::array<Pixel, 4> colourLevels(std::uint16_t first, std::uint16_t second);
 
 /// The texels of the blocks, so many rows of that width, for a renderer that cannot sample blocks itself.
-/// The mixes are rounded down, as most renderers round them; the format leaves it open, so another may
-/// differ by one.
+/// The mixes are rounded down; the format leaves their rounding open, and a renderer may differ by one (the
+/// software renderer here does, either way).
 void decodeBlocks(std::span<const std::byte> blocks, int width, std::span<Pixel> texels);
 
 } // namespace vw

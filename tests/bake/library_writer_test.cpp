@@ -248,10 +248,13 @@ TEST_F(LibraryWriterTest, TheGameRefusesAnIndexThatItCannotTrust) {
     std::string flipped = encodeIndex(library);
     flipped[flipped.size() / 2] ^= 1;
     const std::string cut = encodeIndex(library).substr(0, 1000);
+    Library unknownFormat = library;
+    unknownFormat.pages.at(0).format = static_cast<PageFormat>(2);
     library.classes.pop_back();
     const std::pair<std::string, const char*> cases[] = {{"", "not a picture index"},
                                                          {flipped, "damaged"},
                                                          {cut, "damaged"},
+                                                         {encodeIndex(unknownFormat), "damaged"},
                                                          {encodeIndex(library), "other classes"}};
     for (const auto& [bytes, reason] : cases) {
         out.write(libraryIndexFile, bytes);

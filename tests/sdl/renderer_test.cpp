@@ -102,6 +102,18 @@ TEST_F(RendererTest, BatchesPagesWithoutChangingWhatLiesOnTop) {
 // The renderer's own sampling of blocks that use every code, against ours, which a renderer without them
 // uses.
 TEST_F(RendererTest, SamplesBlocksAsTheyAreDecodedWhereItCannot) {
+    load(plain(white)); // For a context.
+    GLint extensions = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+    bool samplesBlocks = false;
+    for (GLint i = 0; i < extensions; ++i) {
+        const GLubyte* name = glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i));
+        if (name != nullptr &&
+            std::string_view{reinterpret_cast<const char*>(name)} == "GL_EXT_texture_compression_s3tc")
+            samplesBlocks = true;
+    }
+    if (!samplesBlocks) GTEST_SKIP() << "this renderer cannot sample blocks";
+
     std::vector<std::byte> blocks;
     const auto put = [&blocks](std::uint64_t bits, int bytes) {
         for (int i = 0; i < bytes; ++i) blocks.push_back(static_cast<std::byte>(bits >> (8 * i) & 0xff));
@@ -109,23 +121,24 @@ TEST_F(RendererTest, SamplesBlocksAsTheyAreDecodedWhereItCannot) {
     std::uint64_t everyAlphaCode = 0;
     for (int texel = 0; texel < 16; ++texel)
         everyAlphaCode |= static_cast<std::uint64_t>(texel % 8) << (3 * texel);
-    // Opaque, with the colours' endpoints either way round, and every code in each row.
+    // Opaque, with the colours' endpoints either way round, and every code in each row; the second's mixes,
+    // and the alphas' below, fall between whole levels, which the format leaves a renderer to round (this one
+    // comes within two of ours).
     for (const auto [first, second, codes] :
-         {std::tuple{0x001f, 0xf800, 0xe4e4e4e4u}, {0xffe0, 0x07e0, 0x1b1b1b1bu}}) {
+         {std::tuple{0x001f, 0xf800, 0xe4e4e4e4u}, {0xc3a5, 0x2b47, 0x1b1b1b1bu}}) {
         put(0xffff, 8);
         put(static_cast<std::uint64_t>(first) | static_cast<std::uint64_t>(second) << 16 |
                 static_cast<std::uint64_t>(codes) << 32,
             8);
     }
     // White, with every alpha code in either form: eight levels, and six with both extremes.
-    for (const auto [first, second] : {std::pair{240, 16}, {30, 200}}) {
+    for (const auto [first, second] : {std::pair{250, 13}, {31, 203}}) {
         put(static_cast<std::uint64_t>(first) | static_cast<std::uint64_t>(second) << 8 |
                 everyAlphaCode << 16,
             8);
         put(0xffffffff, 8);
     }
 
-    load(plain(white));
     Page& page = library.pages[0];
     page = {page.file, page.sheet, 8, 8, 1, PageFormat::blocks};
     folder.write(page.file, encodeBlockPage(blocks));
@@ -142,7 +155,7 @@ TEST_F(RendererTest, SamplesBlocksAsTheyAreDecodedWhereItCannot) {
             const Pixel wanted = decoded[static_cast<std::size_t>(y * 8 + x)];
             const Pixel got = picture.at(196 + x, 196 + y);
             for (const auto channel : {&Pixel::red, &Pixel::green, &Pixel::blue})
-                EXPECT_NEAR(got.*channel, std::min(wanted.*channel, wanted.alpha), 1)
+                EXPECT_NEAR(got.*channel, std::min(wanted.*channel, wanted.alpha), 2)
                     << "at " << x << ", " << y;
         }
     }

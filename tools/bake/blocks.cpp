@@ -17,7 +17,13 @@ using Colour = std::array<float, 3>;
 struct Texels {
     std::array<Colour, blockTexels> colours{};
     std::array<int, blockTexels> alphas{};
+    std::array<float, blockTexels> weights{};
 };
+
+/// A clear texel's colour shows only as filtering mixes it into a neighbour, at half strength at most, so its
+/// error counts for less than that of a texel that shows. Where a block's clear texels lie beside two colours
+/// far apart, no four colours on a line hold all three, and this shares the error between them.
+constexpr float clearTexelWeight = 0.5f;
 
 int channelOf(std::uint32_t texel, int shift) {
     return static_cast<int>(texel >> shift & 0xff);
@@ -30,6 +36,7 @@ Texels blockAt(const Image& image, int left, int top) {
         block.colours[i] = {1.0f * channelOf(texel, 16), 1.0f * channelOf(texel, 8),
                             1.0f * channelOf(texel, 0)};
         block.alphas[i] = channelOf(texel, 24);
+        block.weights[i] = block.alphas[i] == 0 ? clearTexelWeight : 1;
     }
     return block;
 }
@@ -86,8 +93,8 @@ AlphaFit fitAlpha(const Texels& block) {
 }
 
 /// A premultiplied colour is aimed at its texel's alpha as the block gives it, so that the colour itself
-/// stays: white letters stay white where their edges' alpha moves a level. A clear texel's colour is black,
-/// since filtering mixes it into the edges beside it.
+/// stays: white letters stay white where their edges' alpha moves a level. A clear texel's is black, since
+/// filtering mixes it into the edges beside it.
 void aimAtAlpha(Texels& block, const AlphaFit& alpha) {
     for (int i = 0; i < blockTexels; ++i) {
         const float shown = static_cast<float>(alpha.alphaOf(i));
@@ -136,8 +143,8 @@ std::array<Colour, 4> palette(const Endpoints& endpoints) {
     return colours;
 }
 
-/// The share of the first endpoint in each of the four colours, as the least squares take it; the renderer
-/// rounds the mixes down, which the search round the fitted endpoints makes up for.
+/// The share of the first endpoint in each of the four colours, as the least squares take it; the mixes are
+/// rounded, which the search round the fitted endpoints makes up for.
 constexpr std::array<float, 4> shareOfFirst{1, 0, 2.0f / 3, 1.0f / 3};
 
 float distance(const Colour& a, const Colour& b) {
@@ -164,7 +171,7 @@ ColourFit choose(const Texels& block, const Endpoints& endpoints) {
                 fit.choices[i] = k;
             }
         }
-        fit.error += nearest;
+        fit.error += block.weights[i] * nearest;
     }
     return fit;
 }
@@ -177,12 +184,13 @@ bool refit(const Texels& block, const ColourFit& fit, Colour& first, Colour& sec
     for (int i = 0; i < blockTexels; ++i) {
         const float a = shareOfFirst[fit.choices[i]];
         const float b = 1 - a;
-        aa += a * a;
-        ab += a * b;
-        bb += b * b;
+        const float w = block.weights[i];
+        aa += w * a * a;
+        ab += w * a * b;
+        bb += w * b * b;
         for (int c = 0; c < 3; ++c) {
-            ax[c] += a * block.colours[i][c];
-            bx[c] += b * block.colours[i][c];
+            ax[c] += w * a * block.colours[i][c];
+            bx[c] += w * b * block.colours[i][c];
         }
     }
     const float determinant = aa * bb - ab * ab;
@@ -255,15 +263,16 @@ ColourFit fitOneColour(const Texels& block, const Colour& colour) {
 
 Colour principalAxis(const Texels& block, const Colour& mean) {
     std::array<float, 6> covariance{}; // xx, xy, xz, yy, yz, zz
-    for (const Colour& colour : block.colours) {
+    for (int i = 0; i < blockTexels; ++i) {
         Colour d;
-        for (int c = 0; c < 3; ++c) d[c] = colour[c] - mean[c];
-        covariance[0] += d[0] * d[0];
-        covariance[1] += d[0] * d[1];
-        covariance[2] += d[0] * d[2];
-        covariance[3] += d[1] * d[1];
-        covariance[4] += d[1] * d[2];
-        covariance[5] += d[2] * d[2];
+        for (int c = 0; c < 3; ++c) d[c] = block.colours[i][c] - mean[c];
+        const float w = block.weights[i];
+        covariance[0] += w * d[0] * d[0];
+        covariance[1] += w * d[0] * d[1];
+        covariance[2] += w * d[0] * d[2];
+        covariance[3] += w * d[1] * d[1];
+        covariance[4] += w * d[1] * d[2];
+        covariance[5] += w * d[2] * d[2];
     }
     Colour axis{1, 1, 1};
     for (int step = 0; step < 8; ++step) {
@@ -279,9 +288,12 @@ Colour principalAxis(const Texels& block, const Colour& mean) {
 
 ColourFit fitColours(const Texels& block) {
     Colour mean{};
-    for (const Colour& colour : block.colours) {
-        for (int c = 0; c < 3; ++c) mean[c] += colour[c] / blockTexels;
+    float total = 0;
+    for (int i = 0; i < blockTexels; ++i) {
+        total += block.weights[i];
+        for (int c = 0; c < 3; ++c) mean[c] += block.weights[i] * block.colours[i][c];
     }
+    for (float& channel : mean) channel /= total;
     if (std::ranges::all_of(block.colours,
                             [&](const Colour& colour) { return distance(colour, mean) < 0.01f; }))
         return fitOneColour(block, mean);
