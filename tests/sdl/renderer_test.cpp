@@ -124,7 +124,7 @@ TEST_F(RendererTest, SamplesBlocksAsTheyAreDecodedWhereItCannot) {
     // Opaque, with the colours' endpoints either way round, and every code in each row; the second's mixes,
     // and the alphas' below, fall between whole levels, which the format leaves a renderer to round (this one
     // comes within two of ours).
-    for (const auto [first, second, codes] :
+    for (const auto& [first, second, codes] :
          {std::tuple{0x001f, 0xf800, 0xe4e4e4e4u}, {0xc3a5, 0x2b47, 0x1b1b1b1bu}}) {
         put(0xffff, 8);
         put(static_cast<std::uint64_t>(first) | static_cast<std::uint64_t>(second) << 16 |
@@ -132,7 +132,7 @@ TEST_F(RendererTest, SamplesBlocksAsTheyAreDecodedWhereItCannot) {
             8);
     }
     // White, with every alpha code in either form: eight levels, and six with both extremes.
-    for (const auto [first, second] : {std::pair{250, 13}, {31, 203}}) {
+    for (const auto& [first, second] : {std::pair{250, 13}, {31, 203}}) {
         put(static_cast<std::uint64_t>(first) | static_cast<std::uint64_t>(second) << 8 |
                 everyAlphaCode << 16,
             8);
