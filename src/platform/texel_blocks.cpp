@@ -32,10 +32,10 @@ std::array<Pixel, 4> colourLevels(std::uint16_t first, std::uint16_t second) {
     const std::array b = expand(second);
     std::array<Pixel, 4> levels;
     for (int k = 0; k < 4; ++k) {
-        constexpr std::array shareOfFirst{3, 0, 2, 1}; // In thirds.
         std::array<std::uint8_t, 3> mixed{};
         for (int c = 0; c < 3; ++c)
-            mixed[c] = static_cast<std::uint8_t>((shareOfFirst[k] * a[c] + (3 - shareOfFirst[k]) * b[c]) / 3);
+            mixed[c] =
+                static_cast<std::uint8_t>((thirdsOfFirst[k] * a[c] + (3 - thirdsOfFirst[k]) * b[c]) / 3);
         levels[k] = {mixed[0], mixed[1], mixed[2], 0};
     }
     return levels;

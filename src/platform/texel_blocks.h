@@ -30,6 +30,9 @@ constexpr int widenedLevel(int level, int bits) {
     return level << (8 - bits) | level >> (2 * bits - 8);
 }
 
+/// The first endpoint's share, in thirds, of each of a block's four colours.
+inline constexpr std::array<int, 4> thirdsOfFirst{3, 0, 2, 1};
+
 /// The eight levels of a block's alpha, from its two endpoints.
 std::array<int, 8> alphaLevels(int first, int second);
 /// The four colours of a block, from its two endpoints, with no alpha. Whichever endpoint is the larger, the

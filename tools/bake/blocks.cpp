@@ -143,10 +143,6 @@ std::array<Colour, 4> palette(const Endpoints& endpoints) {
     return colours;
 }
 
-/// The share of the first endpoint in each of the four colours, as the least squares take it; the mixes are
-/// rounded, which the search round the fitted endpoints makes up for.
-constexpr std::array<float, 4> shareOfFirst{1, 0, 2.0f / 3, 1.0f / 3};
-
 float distance(const Colour& a, const Colour& b) {
     float sum = 0;
     for (int c = 0; c < 3; ++c) sum += (a[c] - b[c]) * (a[c] - b[c]);
@@ -182,7 +178,9 @@ bool refit(const Texels& block, const ColourFit& fit, Colour& first, Colour& sec
     float aa = 0, ab = 0, bb = 0;
     Colour ax{}, bx{};
     for (int i = 0; i < blockTexels; ++i) {
-        const float a = shareOfFirst[fit.choices[i]];
+        // Unrounded, as the least squares take it; the nudge round the fitted endpoints makes up for the
+        // rounding of the mixes.
+        const float a = thirdsOfFirst[fit.choices[i]] / 3.0f;
         const float b = 1 - a;
         const float w = block.weights[i];
         aa += w * a * a;
