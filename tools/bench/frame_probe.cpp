@@ -1,6 +1,7 @@
 // Preloaded into the unchanged game, this writes a line to the file $FRAME_LOG for each frame that it shows:
 // the time of day and the main thread's processor time so far, both in milliseconds, and the frame's draw
-// calls.
+// calls. With $FRAME_BLACK set, two more: 1 if the frame is black (black.h) and 0 if not, and the
+// milliseconds that telling it took, which are the probe's own.
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -8,6 +9,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <dlfcn.h>
+#include <vector>
+
+#include "black.h"
 
 namespace {
 
@@ -24,6 +28,21 @@ double millisecondsOn(clockid_t clock) {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+/// Reads the grid's rows of the frame about to be shown, from the back buffer.
+bool isBlack(SDL_Window* window) {
+    static const auto read = reinterpret_cast<decltype(glReadPixels)*>(dlsym(RTLD_DEFAULT, "glReadPixels"));
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    static std::vector<std::uint8_t> row;
+    row.resize(4 * static_cast<std::size_t>(width));
+    for (int n = 0; n < vw::bench::blackRows; ++n) {
+        read(0, vw::bench::blackRow(n, height), width, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+        if (!vw::bench::darkRow(row.data(), width)) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
@@ -35,9 +54,23 @@ void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices
 void SDL_GL_SwapWindow(SDL_Window* window) {
     static const auto swap = original<decltype(SDL_GL_SwapWindow)>("SDL_GL_SwapWindow");
     static std::FILE* const log = std::fopen(std::getenv("FRAME_LOG"), "w");
+    static const bool tellBlack = std::getenv("FRAME_BLACK") != nullptr;
+    int black = -1;
+    double telling = 0;
+    if (tellBlack) {
+        // The swap would wait as long for the renderer's threads to finish the frame, so that is not the
+        // probe's.
+        static const auto finish = reinterpret_cast<decltype(glFinish)*>(dlsym(RTLD_DEFAULT, "glFinish"));
+        finish();
+        const double from = millisecondsOn(CLOCK_MONOTONIC);
+        black = isBlack(window) ? 1 : 0;
+        telling = millisecondsOn(CLOCK_MONOTONIC) - from;
+    }
     swap(window);
-    std::fprintf(log, "%.3f %.3f %d\n", millisecondsOn(CLOCK_REALTIME),
-                 millisecondsOn(CLOCK_THREAD_CPUTIME_ID), drawCalls);
+    std::fprintf(log, "%.3f %.3f %d", millisecondsOn(CLOCK_REALTIME), millisecondsOn(CLOCK_THREAD_CPUTIME_ID),
+                 drawCalls);
+    if (tellBlack) std::fprintf(log, " %d %.3f", black, telling);
+    std::fputc('\n', log);
     std::fflush(log);
     drawCalls = 0;
 }

@@ -13,30 +13,39 @@
 #   until FIELD VALUE    runs until playtest's state has that value, and as many frames in the window
 #   look X Y R G B       in the window, waits until the row of pixels 60 wide round X, Y has that colour, as a
 #                        player waits to see a screen; the frames are counted afresh from there
+#   change FRAMES WHAT   from here to the next change, the black frames that the window shows are put down to a
+#                        change of screen, WHAT, whose own fades are looked for in the next FRAMES frames
 # The steps are first rehearsed in playtest, from the same profile, which finds the buttons and the frames. The
 # game's seed differs, but not the places of its buttons. Frames are counted from the start, or from the last look,
-# so that the window is clicked at the frame where playtest pressed.
+# so that the window is clicked at the frame where playtest pressed. The rehearsal also draws each frame that a
+# change watches, with every picture at hand, and notes which of them the game itself draws black (bench_fades).
 
 bench_folder=$(dirname "${BASH_SOURCE[0]}")
 
 # as_playtest: turns the steps on standard input into playtest's commands, with a state before each press and
-# after each until.
+# after each until, and a "black N" after each frame that the Nth change watches.
 as_playtest() {
-    local step args frame
+    local step args frame change=0 watched=0
     while read -r step args; do
         case $step in
         '' | '#'*) ;;
-        wait | tap) echo "$step $args" ;;
+        wait) passes "$args" ;;
+        tap) echo "$step $args" ;;
         until) printf 'until %s 3000\nstate\n' "$args" ;;
         press) printf 'state\npress %s\n' "$args" ;;
         fight)
             echo "down 0 160 420"
             for ((frame = 0; frame < args; frame += 30)); do
-                printf 'move 0 %d 420\nwait 30\n' "$(sweep_x "$frame")"
+                echo "move 0 $(sweep_x "$frame") 420"
+                passes 30
             done
             echo "up 0 160 420"
             ;;
-        look) echo "wait 150" ;; # About when the window shows it.
+        look) passes 150 ;; # About when the window shows it.
+        change)
+            ((++change))
+            watched=${args%% *}
+            ;;
         shot | battle | calm) ;;
         *)
             echo "unknown step: $step $args" >&2
@@ -46,14 +55,24 @@ as_playtest() {
     done
 }
 
+# passes N: lets N frames pass, one at a time while a change watches them (as_playtest's change and watched).
+passes() {
+    local left=$1
+    for (( ; left > 0 && watched > 0; --left, --watched)); do printf 'wait 1\nblack %d\n' "$change"; done
+    ((left == 0)) || echo "wait $left"
+}
+
 sweep_x() { echo $(($1 / 30 % 2 ? 70 : 250)); }
 
-# rehearse NAME STATES: plays the launch in playtest and keeps the states that as_playtest asks for.
+# rehearse NAME STATES FADES: plays the launch in playtest and keeps the states that as_playtest asks for, and
+# its "black N 0" or "black N 1" for each frame that a change watches.
 rehearse() {
-    local rehearsal=$XDG_DATA_HOME/rehearsal.json
+    local rehearsal=$XDG_DATA_HOME/rehearsal.json output=$XDG_DATA_HOME/rehearsal.out
     cp "$bench_folder/$1.json" "$rehearsal"
-    as_playtest <"$bench_folder/$1.steps" | "$build/playtest" --profile "$rehearsal" >"$2"
-    rm -f "$rehearsal"*
+    as_playtest <"$bench_folder/$1.steps" | "$build/bench_fades" "$rehearsal" >"$output"
+    grep '^{' "$output" >"$2"
+    grep '^black ' "$output" >"$3"
+    rm -f "$rehearsal"* "$output"
 }
 
 until_frame() {
@@ -97,7 +116,8 @@ window_area() {
         awk -F= '{ v[$1] = $2 } END { print v["WIDTH"] "x" v["HEIGHT"] "+" v["X"] "+" v["Y"] }'
 }
 
-# drive NAME MARKS PEAKS: plays the launch in the window, noting the battle's bounds and the peak at each shot.
+# drive NAME MARKS PEAKS CHANGES: plays the launch in the window, noting the battle's bounds, the peak at each shot
+# and when each change of screen begins.
 drive() {
     local step rest args frame=0 fought state
     while read -r -u 4 step rest; do
@@ -134,21 +154,24 @@ drive() {
             ;;
         battle) echo "$(now) $rest" >>"$2" ;;
         calm) echo "$(now) -" >>"$2" ;;
+        change) echo "$(now) $rest" >>"$4" ;;
         esac
     done 4< <(grep -v -e '^#' -e '^$' "$bench_folder/$1.steps")
 }
 
 # whole_launch NAME WHAT: plays a launch from its start to its last step and reports its peak, never reset.
 whole_launch() {
-    local states=$XDG_DATA_HOME/states marks=$XDG_DATA_HOME/marks peaks=$XDG_DATA_HOME/peaks peak
-    rehearse "$1" "$states"
+    local states=$XDG_DATA_HOME/states fades=$XDG_DATA_HOME/fades marks=$XDG_DATA_HOME/marks
+    local peaks=$XDG_DATA_HOME/peaks changes=$XDG_DATA_HOME/changes peak
+    rehearse "$1" "$states" "$fades"
     : >"$marks"
     : >"$peaks"
+    : >"$changes"
     cp "$bench_folder/$1.json" "$profile"
-    launch
+    FRAME_BLACK=1 launch
     until_frame 1
     window=$(xdotool search --sync --onlyvisible --name '^Voidwake$')
-    drive "$1" "$marks" "$peaks" 3<"$states"
+    drive "$1" "$marks" "$peaks" "$changes" 3<"$states"
     peak=$(peak_memory)
     close
     echo "$peak" >>"$XDG_DATA_HOME/launch_peaks"
@@ -176,4 +199,34 @@ whole_launch() {
             printf "  longest gap between two frames in battle: %.0f ms, in %s (%s)\n", most, worst, list
         }
     ' "$marks" "$FRAME_LOG" | tee -a "$XDG_DATA_HOME/launch_gaps"
+    black_at_changes "$changes" "$fades" | tee -a "$XDG_DATA_HOME/launch_blacks"
+}
+
+# black_at_changes CHANGES FADES: for each change of screen, how long the window showed black, against the black
+# frames that the game's own fades drew in the rehearsal, at 30 a second. A black frame is on the window from its
+# own swap to the next, and a frame shown before the first change is put down to it.
+black_at_changes() {
+    awk '
+        function counted(frames) { return frames + 0 " frame" (frames == 1 ? "" : "s") }
+        FILENAME == ARGV[1] { at[++changes] = $1; $1 = $2 = ""; what[changes] = substr($0, 3); next }
+        FILENAME == ARGV[2] { own[$2] += $3; next }
+        {
+            if (FNR > 1 && black) { shown[change] += $1 - last; ++frames[change] }
+            while (change < changes && at[change + 1] <= $1) ++change
+            if (change == 0) change = 1
+            last = $1
+            black = $4
+            if ($5 > probing) probing = $5
+            spent += $5
+        }
+        END {
+            for (change = 1; change <= changes; ++change) {
+                beyond = shown[change] - own[change] * 1000 / 30
+                if (beyond < 0) beyond = 0
+                printf "  %s: black for %.0f ms in %s, its own fade %.0f ms (%s): %.0f ms beyond\n", what[change],
+                       shown[change], counted(frames[change]), own[change] * 1000 / 30, counted(own[change]), beyond
+            }
+            printf "  telling a black frame took the probe %.2f ms a frame, at most %.2f ms\n", spent / FNR, probing
+        }
+    ' "$1" "$2" "$FRAME_LOG"
 }
