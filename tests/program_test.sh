@@ -37,7 +37,7 @@ await() {
     done
 }
 
-ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0 LD_PRELOAD=$2 "$program" 2>"$errors" &
+FRAME_BLACK=1 ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0 LD_PRELOAD=$2 "$program" 2>"$errors" &
 pid=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Voidwake$') || fail "no window opened"
 await "no frame was shown" 0
@@ -51,3 +51,6 @@ await "the window was not drawn again" "$hidden"
 kill -TERM "$pid"
 wait "$pid" || fail "the exit was not orderly"
 pid=
+# The splash fades in from black, and the probe tells its first frame from those after it.
+[[ $(head -1 "$FRAME_LOG" | cut -d' ' -f4) == 1 ]] || fail "the first frame was not seen to be black"
+[[ $(tail -1 "$FRAME_LOG" | cut -d' ' -f4) == 0 ]] || fail "the last frame was seen to be black"
