@@ -2,6 +2,7 @@
 # bench_fades, whose path is the argument, tells the black of the splash's fade from the splash itself, and plays
 # the rest of a script as playtest does.
 set -euo pipefail
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 # The graphics driver leaves its caches at the exit.
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
