@@ -37,7 +37,8 @@ struct RateUs       { static constexpr auto name = "rateus"; };
 struct Tech         { static constexpr auto name = "tech"; };
 struct Crew         { static constexpr auto name = "crew"; };
 struct TechDone     { static constexpr auto name = "techDone"; };
-struct TechCell     { static constexpr auto name = "techBut";      TechId ID; };
+/// A cell of the tech grid; `newID` is its flash, while its tech is new.
+struct TechCell     { static constexpr auto name = "techBut";      TechId ID; std::weak_ptr<Clip> newID; };
 struct Tier         { static constexpr auto name = "tier";         int tier; };
 struct Deploy       { static constexpr auto name = "deploy";       TechId ID; };
 struct Recruit      { static constexpr auto name = "recruit";      StatBlock stats; };

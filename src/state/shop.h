@@ -25,6 +25,7 @@ struct InspectPage {
 struct Shop {
     ClipPtr shopFrame;
     ClipPtr holder; ///< In the frame: the ship's stats and the gear that it has fitted.
+    ClipPtr offers; ///< Fades with the frame, but above the trader's ship.
     InspectPage inspectPage;
     ClipPtr salvageCounter;
     ClipPtr salvageTxt;

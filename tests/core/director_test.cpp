@@ -226,6 +226,15 @@ TEST_F(Director, TheTraderAfterABossHasItsMusicHoweverTheBossWasBeaten) {
     }
 }
 
+TEST_F(Director, TheTraderComesInFromBeyondTheLeftEdgeAtFifty) {
+    enterStage(4);
+    ASSERT_EQ(run().timeline, Timeline::traderVisit);
+    waitUntil([&] { return game().eventArr.merchant != nullptr; }, 150);
+    const Clip& trader = *game().eventArr.merchant->clip;
+    EXPECT_EQ(trader.y, 50);
+    EXPECT_DOUBLE_EQ(trader.x, -0.9 * trader.width() + 35.0 / 8) << "it has made its first move";
+}
+
 TEST_F(Director, ABossesOpeningMusicEndsWithABattleThatEndsBeforeTheTheme) {
     for (const bool quit : {false, true}) {
         audio.started.clear();

@@ -273,6 +273,41 @@ TEST_F(MenuTest, EachCellShowsWhetherItIsDeployedNewOrTooDear) {
     }
 }
 
+TEST_F(MenuTest, OnlyAFlashingCellTakesItsTechOffTheNewOnesAndOnlyOnce) {
+    SaveProfile player = veteran(0);
+    player.tech[0] = TechId::criticalCovers;
+    player.techNewID = {TechId::criticalCovers, TechId::energyClips, TechId::criticalCovers};
+    openHub(player);
+    pressAndWait("tech");
+    const auto flashes = [&] {
+        for (const ButtonPtr& button : game().buttons) {
+            const auto* cell = std::get_if<but::TechCell>(&button->but);
+            if (!cell || cell->ID != TechId::criticalCovers || !button->clip->onDisplay()) continue;
+            return std::ranges::any_of(button->clip->children(),
+                                       [](const ClipPtr& part) { return part->is("stage_flash"); });
+        }
+        ADD_FAILURE() << "the deployed tech has no cell";
+        return false;
+    };
+
+    pressAndWait("tier", 0); // The deployed tech's description, from a button that never flashes.
+    ASSERT_THAT(liveButtons("techInfo"), SizeIs(1));
+    EXPECT_EQ(stored().techNewID, player.techNewID);
+    EXPECT_TRUE(flashes());
+    pressAndWait("techInfo");
+
+    for (int opening = 0; opening < 2; ++opening) {
+        inspect(TechId::criticalCovers);
+        EXPECT_THAT(stored().techNewID, ElementsAre(TechId::energyClips, TechId::criticalCovers)) << opening;
+        EXPECT_FALSE(flashes());
+        pressAndWait("techInfo");
+    }
+
+    pressAndWait("tier", 1);
+    pressAndWait("tier", 0);
+    EXPECT_TRUE(flashes()) << "it is listed once more";
+}
+
 TEST_F(MenuTest, AnOrderThatCannotBePaidAtTheTapChangesNothing) {
     openHub(veteran(10));
     pressAndWait("crew");

@@ -84,6 +84,32 @@ protected:
     }
 };
 
+TEST_F(ShopTest, TheTraderStopsBehindTheTopRowOfOffersAndOverTheShopsBacking) {
+    const EnemyUnit& merchant = *game().eventArr.merchant;
+    waitUntil([&] { return merchant.move.x == 0; }, 30);
+    std::vector<const Clip*> drawn;
+    const std::function<void(const Clip&)> walk = [&](const Clip& clip) {
+        drawn.push_back(&clip);
+        for (const ClipPtr& child : clip.children()) walk(*child);
+    };
+    walk(game().display.root());
+    const auto place = [&](const Clip& clip) { return std::ranges::find(drawn, &clip) - drawn.begin(); };
+
+    const Shop& shop = *game().eventArr.shop;
+    const Clip& trader = *merchant.clip;
+    const Clip& backing = *shop.shopFrame->children().front();
+    ASSERT_TRUE(backing.is("stage_gearBGBig"));
+    EXPECT_LT(place(backing), place(trader));
+
+    int overlapping = 0;
+    for (const ButtonPtr& window : liveButtons("gear")) {
+        if (!window->clip->overlaps(trader)) continue;
+        ++overlapping;
+        EXPECT_GT(place(*window->clip), place(trader));
+    }
+    EXPECT_EQ(overlapping, 2) << "both offers of the top row";
+}
+
 TEST_F(ShopTest, ThePageCountsTheTechsPercentOnEveryChipOverAHundred) {
     game().bonusStats.armorP = 50;
     game().bonusStats.damageP = 10;
@@ -156,7 +182,7 @@ TEST_F(ShopTest, AnOfferIsBoughtOnceAndOnlyWithEnoughSalvage) {
 
 TEST_F(ShopTest, ABuyPlaysItsGradesSoundAndStampsTheOfferSold) {
     const auto frameMarks = [&](int frame) {
-        return std::ranges::count_if(game().eventArr.shop->shopFrame->children(), [&](const ClipPtr& part) {
+        return std::ranges::count_if(game().eventArr.shop->offers->children(), [&](const ClipPtr& part) {
             return part->is("stage_gearMark") && part->currentFrame() == frame;
         });
     };

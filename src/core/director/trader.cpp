@@ -23,7 +23,7 @@ void endEarlyTechBonuses(Game& game) {
 }
 
 void bringTrader(Game& game) {
-    constexpr double cruisingHeight = 28; // Clear of the top row of offers.
+    constexpr double cruisingHeight = 50; // The shop draws its offers over it.
     game.eventArr.merchant = createEnemy(game, EnemyId::spaceTrader, Side::left, cruisingHeight);
     attachBoss(game, game.eventArr.merchant, SpaceTrader{});
     game.stageFade = false;

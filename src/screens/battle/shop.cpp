@@ -81,14 +81,14 @@ void createGearList(Game& game, Shop& shop, std::optional<GearSlot> effectLoc = 
     }
 }
 
-void addOffers(Game& game, Clip& frame) {
+void addOffers(Game& game, Clip& panel) {
     std::vector<std::optional<GearId>> offers =
         drawOffers(game.random, game.run.merchantTier, game.run.gameDif);
     offers.resize(maxOffers);
     for (int index = 0; const std::optional<GearId> offer : offers) {
         const auto [row, column] = std::div(index++, 2);
         const Point at = firstOfferAt + Point{offerPitch.x * column, offerPitch.y * row};
-        const ClipPtr window = addShopPlate(game, frame, ShopPlate::offer, at, offerScale);
+        const ClipPtr window = addShopPlate(game, panel, ShopPlate::offer, at, offerScale);
         if (!offer) {
             window->alpha = 0.25;
             continue;
@@ -100,11 +100,18 @@ void addOffers(Game& game, Clip& frame) {
     }
 }
 
+ClipPtr addFadingPanel(Game& game, Clip& layer) {
+    ClipPtr panel = addContainer(game, layer);
+    panel->alpha = 0;
+    togglePanel(game, panel, true).disableResize = true;
+    return panel;
+}
+
+/// The offers lie on the ships' layer, over the trader's ship, which stops behind the top row; the rest of
+/// the shop lies under both ships.
 void addShopFrame(Game& game, Shop& shop) {
-    shop.shopFrame = addContainer(game, game.missileLayer);
+    shop.shopFrame = addFadingPanel(game, game.missileLayer);
     Clip& frame = *shop.shopFrame;
-    frame.alpha = 0;
-    togglePanel(game, shop.shopFrame, true).disableResize = true;
     addClip(game, frame, "stage_gearBGBig", backingAt);
     addClip(game, frame, "stage_gearBGStar", shopBerth)->alpha = 0.4;
 
@@ -113,8 +120,10 @@ void addShopFrame(Game& game, Shop& shop) {
 
     shop.holder = addContainer(game, frame);
     createGearList(game, shop);
-    addOffers(game, frame);
-    if (game.run.gameDif == Act::starterAct) addClip(game, frame, "stage_guide_trader_tip", tipAt);
+
+    shop.offers = addFadingPanel(game, game.shipLayer);
+    addOffers(game, *shop.offers);
+    if (game.run.gameDif == Act::starterAct) addClip(game, *shop.offers, "stage_guide_trader_tip", tipAt);
 }
 
 /// The counter and Done! stay in sight over the inspect page.
@@ -131,14 +140,14 @@ void addHeader(Game& game, Shop& shop) {
 
 void showInspectPage(Shop& shop, bool shown) {
     shop.inspectPage.clip->visible = shown;
-    shop.shopFrame->visible = shop.holder->visible = !shown;
+    shop.shopFrame->visible = shop.holder->visible = shop.offers->visible = !shown;
 }
 
-void markSold(Game& game, Clip& frame, const ClipPtr& window) {
+void markSold(Game& game, Clip& offers, const ClipPtr& window) {
     std::erase_if(game.buttons, [&](const ButtonPtr& button) { return button->clip == window; });
     setColor(*window, {-20, -20, 30}, 0.4);
-    addFrame(game, frame, "stage_gearMark", soldFrame, window->position());
-    makeEffect(game, addFrame(game, frame, "stage_gearMark", soldFlashFrame, window->position()),
+    addFrame(game, offers, "stage_gearMark", soldFrame, window->position());
+    makeEffect(game, addFrame(game, offers, "stage_gearMark", soldFlashFrame, window->position()),
                EffectCurve{0.15, 0.2, 0});
 }
 
@@ -178,7 +187,7 @@ void buyInspectedItem(Game& game) {
     game.ship->salv -= *price;
     updateSalv(game);
 
-    markSold(game, *shop.shopFrame, shop.inspectPage.MC);
+    markSold(game, *shop.offers, shop.inspectPage.MC);
     createGearList(game, shop, slotOf(gear));
     showInspectPage(shop, false);
     game.audio.play(generateGear(gear).grade == Grade::normalGrade ? SoundName{"purchase"}
@@ -191,8 +200,9 @@ void leaveShop(Game& game, TapButton& done) {
     Shop& shop = *game.eventArr.shop;
     showInspectPage(shop, false);
     togglePanel(game, shop.shopFrame, false).eventRemove = true;
+    togglePanel(game, shop.offers, false);
     // A frame that has not begun to fade in would have no fade to end.
-    shop.shopFrame->alpha = 1;
+    shop.shopFrame->alpha = shop.offers->alpha = 1;
     game.run.timelineCount = 30;
     holdSteering(game);
 
@@ -207,7 +217,7 @@ void leaveShop(Game& game, TapButton& done) {
 void removeShop(Game& game) {
     const Shop& shop = *game.eventArr.shop;
     for (const ClipPtr& part :
-         {shop.shopFrame, shop.inspectPage.clip, shop.salvageCounter, shop.traderDone}) {
+         {shop.shopFrame, shop.offers, shop.inspectPage.clip, shop.salvageCounter, shop.traderDone}) {
         part->remove();
     }
     game.eventArr.shop.reset();

@@ -131,7 +131,7 @@ Scan tapMenuButton(Game& game, TapButton& button, Tap tap) {
         [&](const but::Crew&) { openWindow(game, game.menu->crewWindow); },
         [&](const but::TechDone&) { callTechReturn(game); },
         [&](const but::Tier& tab) { tapTier(game, tab.tier); },
-        [&](const but::TechCell& cell) { openTechInfo(game, cell.ID); },
+        [&](const but::TechCell& cell) { tapTechCell(game, cell); },
         [&](const but::TechInfo&) { dismissTechInfo(game); },
         [&](const but::Deploy& order) { deploy(game, order.ID); },
         [&](const but::Recruit& candidate) { recruit(game, candidate.stats, tap.pointer); },

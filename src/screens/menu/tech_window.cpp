@@ -51,12 +51,13 @@ void showCost(Game& game, const TechIcon& cell, TechId id) {
     createLabel(game, *cell.plate, std::to_string(generateTech(id).cost), {7, y}, {.size = 18});
 }
 
-void markAsNew(Game& game, Clip& cell) {
+ClipPtr markAsNew(Game& game, Clip& cell) {
     cell.setScale(newCellScale);
-    const ClipPtr flash = game.display.makeClip("stage_flash");
+    ClipPtr flash = game.display.makeClip("stage_flash");
     flash->setSize(68, 68);
     flash->alpha = 0.9;
     cell.addChildAt(flash, 0); // Under the picture and the cost.
+    return flash;
 }
 
 void createCell(Game& game, Clip& list, TechId id, Point at) {
@@ -69,8 +70,9 @@ void createCell(Game& game, Clip& list, TechId id, Point at) {
     } else {
         showCost(game, cell, id);
     }
-    if (contains(game.gameCache.techNewID, id)) markAsNew(game, *cell.plate);
-    addButton(game, cell.plate, but::TechCell{id});
+    ClipPtr flash;
+    if (contains(game.gameCache.techNewID, id)) flash = markAsNew(game, *cell.plate);
+    addButton(game, cell.plate, but::TechCell{id, flash});
     game.menu->cellIcons.push_back(
         {.ani = cell.model, .restScale = {cell.model->scaleX, cell.model->scaleY}});
 }
@@ -115,10 +117,15 @@ void addDeployButton(Game& game, Clip& sheet, TechId id) {
     }
 }
 
-void markAsSeen(Game& game, TechId id) {
-    if (std::erase(game.gameCache.techNewID, id) == 0) return;
+/// The tap that opens a flashing cell takes its flash away, and the first mention of its tech from the new
+/// ones. A tech that is listed twice flashes again when the grid is next drawn.
+void markAsSeen(Game& game, TechId id, const std::weak_ptr<Clip>& newID) {
+    const ClipPtr flash = newID.lock();
+    if (!flash) return;
+    flash->remove();
+    std::vector<TechId>& unseen = game.gameCache.techNewID;
+    if (const auto first = std::ranges::find(unseen, id); first != unseen.end()) unseen.erase(first);
     storeProfile(game);
-    createTechList(game);
 }
 
 /// At once, without the fade.
@@ -127,6 +134,23 @@ void showTechWindow(Game& game, bool shown) {
     togglePanel(game, window, shown);
     window->alpha = shown ? 1 : 0;
     window->setScale(1);
+}
+
+/// Puts the description of a tech in place of the tech window. `newID` is the flash of the cell that was
+/// tapped, if it has one.
+void openTechInfo(Game& game, TechId id, const std::weak_ptr<Clip>& newID) {
+    game.audio.play("Basic_Click");
+    showTechWindow(game, false);
+
+    // The sheet comes last among the buttons, so that it takes only the taps that miss those on it.
+    const ClipPtr sheet = game.menu->techInfoWindow =
+        createTechInfo(game, game.hudLayer, id, game.menu->tier);
+    if (deployedInShownTier(game) != id) addDeployButton(game, *sheet, id);
+    addInfoButton(game, *sheet, Guide::stats, {288, 27}, infoButtonScale);
+    addButton(game, sheet, but::TechInfo{});
+
+    markAsSeen(game, id, newID);
+    if (game.gameCache.isDue(Guide::techDetails)) createGuide(game, Guide::techDetails, 1);
 }
 
 } // namespace
@@ -171,23 +195,13 @@ void tapTier(Game& game, int tier) {
         createActiveTech(game);
         createTechList(game);
     } else if (const std::optional<TechId> deployed = deployedInShownTier(game)) {
-        openTechInfo(game, *deployed);
+        // A tier button never flashes, so the tech stays new.
+        openTechInfo(game, *deployed, {});
     }
 }
 
-void openTechInfo(Game& game, TechId id) {
-    game.audio.play("Basic_Click");
-    showTechWindow(game, false);
-
-    // The sheet comes last among the buttons, so that it takes only the taps that miss those on it.
-    const ClipPtr sheet = game.menu->techInfoWindow =
-        createTechInfo(game, game.hudLayer, id, game.menu->tier);
-    if (deployedInShownTier(game) != id) addDeployButton(game, *sheet, id);
-    addInfoButton(game, *sheet, Guide::stats, {288, 27}, infoButtonScale);
-    addButton(game, sheet, but::TechInfo{});
-
-    markAsSeen(game, id);
-    if (game.gameCache.isDue(Guide::techDetails)) createGuide(game, Guide::techDetails, 1);
+void tapTechCell(Game& game, const but::TechCell& cell) {
+    openTechInfo(game, cell.ID, cell.newID);
 }
 
 void closeTechInfo(Game& game) {

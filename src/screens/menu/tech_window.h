@@ -15,8 +15,9 @@ void createTechList(Game& game);
 /// Shows another tier, or describes the tech that is deployed in the one on show.
 void tapTier(Game& game, int tier);
 
-/// Puts the description of a tech in place of the tech window.
-void openTechInfo(Game& game, TechId id);
+/// Puts the description of the cell's tech in place of the tech window; a flashing cell stops flashing, and
+/// the tech is new once less.
+void tapTechCell(Game& game, const but::TechCell& cell);
 void closeTechInfo(Game& game);
 
 /// Pays for a tech, and puts it in the tier on show. False, with nothing changed, if it is too dear.
