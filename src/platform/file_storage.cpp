@@ -313,8 +313,8 @@ json FileStorage::load(const Judge& judge) {
     // good copy also when the latest serves. The two copies mostly hold the same text, which is kept once.
     const bool standsIn = chosen == good && serves(good);
     for (const Copy copy : {latest, good}) {
-        const bool sameText =
-            copy == good && !faults[latest].empty() && found[good].text == found[latest].text;
+        const bool sameText = copy == good && !faults[latest].empty() && found[good].text &&
+                              found[good].text == found[latest].text;
         if (!faults[copy].empty() && !sameText)
             setAside(found[copy], faults[copy],
                      copy == latest && standsIn ? ", using the last good copy" : "");

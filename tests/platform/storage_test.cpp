@@ -274,6 +274,15 @@ TEST_F(StorageTest, BothDamagedCopiesAreSetAsideBeforeAnythingIsStoredOverThem) 
     EXPECT_EQ(folder.read("cache.json.damaged-1"), "{\"starium\": 1");
     EXPECT_EQ(folder.read("cache.json.damaged-2"), "[1]");
     EXPECT_EQ(readJsonObject(folder / "cache.json.good"), profile);
+
+    // Two entries without text are never taken for one.
+    const ScratchFolder home;
+    fs::create_symlink("nowhere", home / "cache.json");
+    fs::create_symlink("nowhere", home / "cache.json.good");
+    FileStorage(home / "cache.json").load();
+    for (const char* kept : {"cache.json.damaged-1", "cache.json.damaged-2"}) {
+        EXPECT_TRUE(fs::is_symlink(home / kept)) << kept;
+    }
 }
 
 TEST_F(StorageTest, ADamagedFileIsSetAsideUnderANameThatNoEntryHolds) {
