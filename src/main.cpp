@@ -62,6 +62,13 @@ void runUntilClosed(Game& game, HouseAds& ads, Window& window, Renderer& rendere
     }
 }
 
+/// Where the profile and the settings live. The working folder never serves, since what lies there may be
+/// anything.
+std::optional<std::filesystem::path> gameFolder() {
+    const auto data = userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    return data ? std::optional(*data / "voidwake") : std::nullopt;
+}
+
 /// The profile in its folder, locked for the whole launch; without a folder, one that lasts as long as the
 /// launch.
 std::unique_ptr<Storage> openStorage(const std::optional<std::filesystem::path>& home) {
@@ -71,7 +78,7 @@ std::unique_ptr<Storage> openStorage(const std::optional<std::filesystem::path>&
 
 void play(Window::Mode mode) {
     // First of all, so that a second launch on the profile goes before it opens a window.
-    const std::optional<std::filesystem::path> home = userFolder();
+    const std::optional<std::filesystem::path> home = gameFolder();
     const std::unique_ptr<Storage> storage = openStorage(home);
 
     const std::filesystem::path data = dataFolder();

@@ -16,7 +16,7 @@ if LIBGL_DRIVERS_PATH=/nowhere timeout 60 "$program" 2>"$errors"; then fail "it 
 expect_one_line "OpenGL ES 3"
 
 for signal in INT TERM; do
-    rm -f "$profile"
+    rm -rf "${profile%/*}"
     "$program" 2>"$errors" &
     timeout 60 xdotool search --sync --name '^Voidwake$' >/dev/null || fail "no window opened"
     kill -s "$signal" $!

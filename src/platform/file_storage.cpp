@@ -2,16 +2,18 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
+#include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
 
-#include "platform/json_file.h"
 #include "platform/report.h"
 
 namespace vw {
@@ -20,9 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-/// A temporary file is NAME.new- and six random characters.
+/// A temporary file is NAME.new- and six random letters or digits.
 constexpr std::string_view temporaryMark = ".new-";
-constexpr std::string_view randomPart = "XXXXXX";
+constexpr std::size_t randomLength = 6;
+constexpr int spareNames = 10'000;
 
 fs::path withSuffix(fs::path file, std::string_view suffix) {
     return file += suffix;
@@ -37,13 +40,12 @@ void syncHandle(int handle) {
     if (::fsync(handle) != 0 && errno != EINVAL) fail();
 }
 
-/// An open file or folder. Every failure throws `std::system_error`.
+/// An open file. Every failure throws `std::system_error`.
 class Descriptor {
 public:
     explicit Descriptor(int handle) : handle_(handle) {
         if (handle_ < 0) fail();
     }
-    Descriptor(const fs::path& path, int flags) : Descriptor(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
     ~Descriptor() { ::close(handle_); }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -62,15 +64,26 @@ private:
     int handle_;
 };
 
-/// A new file beside another, under a name that no entry held, so that no link there is ever written through.
-/// It is removed unless it takes the other's place.
+/// Creates a file in the folder that no entry held, so that nothing is ever written through a link.
+int createFile(int folder, const fs::path& name) {
+    return ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+std::string randomPart() {
+    constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device source;
+    std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
+    std::string part;
+    for (std::size_t count = 0; count < randomLength; ++count) part += letters[pick(source)];
+    return part;
+}
+
+/// A new file beside another, which is removed unless it takes the other's place.
 class Temporary {
 public:
-    explicit Temporary(const fs::path& file)
-        : name_(file.string() + std::string(temporaryMark) + std::string(randomPart)),
-          output_(::mkostemp(name_.data(), O_CLOEXEC)) {}
+    Temporary(int folder, const fs::path& file) : folder_(folder), output_(create(file)) {}
     ~Temporary() {
-        if (!placed_) ::unlink(name_.c_str());
+        if (!placed_) ::unlinkat(folder_, name_.c_str(), 0);
     }
     Temporary(const Temporary&) = delete;
     Temporary& operator=(const Temporary&) = delete;
@@ -78,31 +91,35 @@ public:
     void replace(const fs::path& file, std::string_view text) {
         output_.write(text);
         output_.sync();
-        if (::rename(name_.c_str(), file.c_str()) != 0) fail();
+        if (::renameat(folder_, name_.c_str(), folder_, file.c_str()) != 0) fail();
         placed_ = true;
     }
 
 private:
+    int create(const fs::path& file) {
+        for (int tries = 1;; ++tries) {
+            name_ = file.string() + std::string(temporaryMark) + randomPart();
+            const int handle = createFile(folder_, name_);
+            if (handle >= 0 || errno != EEXIST || tries == 100) return handle;
+        }
+    }
+
+    int folder_;
     std::string name_;
     Descriptor output_;
     bool placed_ = false;
 };
 
-/// At every moment the file holds either all of its old text or all of the new.
-void replaceFile(const fs::path& file, std::string_view text) {
-    Temporary(file).replace(file, text);
-}
-
 /// Writes a file that did not exist; false if an entry holds the name. A failure leaves nothing.
-bool writeNewFile(const fs::path& file, std::string_view text) {
-    const int handle = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+bool writeNewFile(int folder, const fs::path& file, std::string_view text) {
+    const int handle = createFile(folder, file);
     if (handle < 0 && errno == EEXIST) return false;
     const Descriptor output(handle);
     try {
         output.write(text);
         output.sync();
     } catch (const std::system_error&) {
-        ::unlink(file.c_str());
+        ::unlinkat(folder, file.c_str(), 0);
         throw;
     }
     return true;
@@ -110,50 +127,118 @@ bool writeNewFile(const fs::path& file, std::string_view text) {
 
 /// Puts the damaged entry, or its text, under the free name `spare`; false if an entry took that name
 /// meanwhile.
-bool linkCopyOrMove(const FileText& damaged, const fs::path& spare) {
+bool linkCopyOrMove(int folder, const FileText& damaged, const fs::path& spare) {
     // A second name for the entry itself needs no room on a full disk, and keeps a link rather than its
     // target.
-    if (::linkat(AT_FDCWD, damaged.path.c_str(), AT_FDCWD, spare.c_str(), 0) == 0) return true;
+    if (::linkat(folder, damaged.path.c_str(), folder, spare.c_str(), 0) == 0) return true;
     if (errno == EEXIST) return false;
-    if (damaged.text) return writeNewFile(spare, *damaged.text);
+    if (damaged.text) return writeNewFile(folder, spare, *damaged.text);
     // A folder, or an entry on a file system without hard links, moves aside whole.
-    if (::renameat2(AT_FDCWD, damaged.path.c_str(), AT_FDCWD, spare.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
+    if (::renameat2(folder, damaged.path.c_str(), folder, spare.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno == EEXIST) return false;
     fail();
 }
 
-/// True unless the name is free; where that cannot be told, it is taken to be held.
-bool isHeld(const fs::path& name) {
+/// Whether an entry holds the name; a failure to tell throws.
+bool isHeld(int folder, const fs::path& name) {
     struct stat entry {};
-    return ::lstat(name.c_str(), &entry) == 0 || errno != ENOENT;
+    if (::fstatat(folder, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0) return true;
+    if (errno != ENOENT) fail();
+    return false;
 }
 
-std::string faultIn(const FileText& found) {
-    return found.text ? "it cannot be read as one JSON object" : found.fault;
+/// Where it cannot be told, the name is taken to be held.
+bool mayBeHeld(int folder, const fs::path& name) {
+    try {
+        return isHeld(folder, name);
+    } catch (const std::system_error&) {
+        return true;
+    }
 }
 
-std::optional<json> objectIn(const FileText& found) {
-    return found.text ? parseJsonObject(*found.text) : std::nullopt;
+/// The names in the open folder, or none where it may not be listed.
+std::vector<std::string> namesIn(int folder) {
+    std::vector<std::string> names;
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return names;
+    DIR* entries = ::fdopendir(listing);
+    if (!entries) {
+        ::close(listing);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(entries)) names.emplace_back(entry->d_name);
+    ::closedir(entries);
+    return names;
+}
+
+std::string userName(uid_t user) {
+    passwd entry{};
+    passwd* found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(user, &entry, buffer, sizeof buffer, &found) == 0 && found) return found->pw_name;
+    return "user " + std::to_string(user);
+}
+
+/// Makes each missing folder of the path, private to the user. A failure shows when the folder is opened.
+void makeFolders(const fs::path& folder) {
+    // Only the beginning of a path too long to open could be made.
+    if (folder.native().size() >= PATH_MAX) return;
+    fs::path made;
+    for (const fs::path& part : folder) {
+        made /= part;
+        ::mkdir(made.c_str(), 0700);
+    }
+}
+
+/// Why the next launch would refuse the text of the object, or nothing.
+std::string refusalOf(const json& object, const std::string& text) {
+    if (!object.is_object()) return "it is no JSON object";
+    if (text.size() > largestJsonFile) return "it would be larger than 64 MiB";
+    if (!nestsWithinLimit(object)) return "it is nested too deep";
+    return {};
 }
 
 } // namespace
 
-FileStorage::FileStorage(fs::path file, std::chrono::milliseconds patience)
-    : file_(std::move(file)), folder_(fs::absolute(file_).parent_path()) {
-    std::error_code error;
-    fs::create_directories(folder_, error);
-    folderHandle_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderHandle_ < 0) {
-        report("cannot lock " + folder_.string() + ": " + std::strerror(errno));
-        return;
-    }
-    lock(patience);
-    if (locked_) removeLeftTemporaries();
+std::optional<fs::path> userDataFolder(const char* dataHome, const char* home) {
+    // Relative paths are to be ignored, for they would name a different folder from each working folder.
+    const auto absolute = [](const char* path) { return path && path[0] == '/'; };
+    if (absolute(dataHome)) return fs::path(dataHome);
+    if (absolute(home)) return fs::path(home) / ".local" / "share";
+    report(
+        std::string("progress will not be kept, for ") +
+        (home && *home ? "HOME is " + std::string(home) + ", which is no absolute path" : "HOME is not set"));
+    return std::nullopt;
+}
+
+FileStorage::FileStorage(const fs::path& file, std::chrono::milliseconds patience)
+    : folder_(fs::absolute(file).parent_path()), names_{file.filename(),
+                                                        withSuffix(file.filename(), ".good")} {
+    openFolder();
+    if (readable_) lock(patience);
 }
 
 FileStorage::~FileStorage() {
     if (folderHandle_ >= 0) ::close(folderHandle_);
+}
+
+void FileStorage::openFolder() {
+    makeFolders(folder_);
+    folderHandle_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    readable_ = folderHandle_ >= 0;
+    // A folder that may be written but not read still holds the profile, only unlocked.
+    if (!readable_ && errno == EACCES)
+        folderHandle_ = ::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folderHandle_ < 0) {
+        const int error = errno;
+        return stopKeeping(folder_.string() + " cannot hold it: " + std::strerror(error));
+    }
+    if (::faccessat(folderHandle_, ".", W_OK | X_OK, AT_EACCESS) != 0) {
+        const int error = errno;
+        return stopKeeping(folder_.string() + " may not be written: " + std::strerror(error));
+    }
+    if (!readable_)
+        report(folder_.string() + " may not be read, so it cannot be locked against a second launch");
 }
 
 void FileStorage::lock(std::chrono::milliseconds patience) {
@@ -169,119 +254,156 @@ void FileStorage::lock(std::chrono::milliseconds patience) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    locked_ = true;
+    if (keeps_) removeLeftTemporaries();
+}
+
+void FileStorage::stopKeeping(const std::string& reason) {
+    if (std::exchange(keeps_, false)) report("progress will not be kept, for " + reason);
 }
 
 /// What a store that was killed left behind. Only the holder of the lock may do this, since no store of its
 /// own has begun yet.
 void FileStorage::removeLeftTemporaries() const {
-    const std::string name = file_.filename().string();
-    const std::string marks[] = {name + std::string(temporaryMark),
-                                 name + ".good" + std::string(temporaryMark)};
-    std::error_code error;
-    for (fs::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string found = entry->path().filename().string();
-        for (const std::string& mark : marks) {
-            if (found.size() == mark.size() + randomPart.size() && found.starts_with(mark)) {
-                ::unlink(entry->path().c_str());
-            }
+    for (const std::string& found : namesIn(folderHandle_)) {
+        for (const fs::path& name : names_) {
+            const std::string mark = name.string() + std::string(temporaryMark);
+            if (found.size() == mark.size() + randomLength && found.starts_with(mark))
+                ::unlinkat(folderHandle_, found.c_str(), 0);
         }
     }
 }
 
-fs::path FileStorage::goodCopy() const {
-    return withSuffix(file_, ".good");
+std::string FileStorage::shown(const fs::path& name) const {
+    return (folder_ / name).string();
 }
 
-json FileStorage::load() {
-    loaded_.reset();
-    FileText found = readFileText(file_);
-    FileText lastGood = readFileText(goodCopy());
-    const auto object = objectIn(found);
-    const auto goodObject = objectIn(lastGood);
-    // Each damaged entry is set aside before anything is stored over it, a damaged good copy also when the
-    // profile itself reads well.
-    if (!object && !found.missing) reportAndSetAside(found, faultIn(found));
-    if (!goodObject && !lastGood.missing) reportAndSetAside(lastGood, faultIn(lastGood));
-    if (object) {
-        loaded_ = std::move(found);
-        return *object;
+json FileStorage::load(const Judge& judge) {
+    if (folderHandle_ < 0) return json::object();
+    const std::array<FileText, 2> found{readFileText(folderHandle_, names_[latest]),
+                                        readFileText(folderHandle_, names_[good])};
+    // A copy that may not be read is another user's, no damage: it stays as it is, and so does the other.
+    for (const FileText& copy : found) {
+        if (copy.forbidden) {
+            stopKeeping(shown(copy.path) + " belongs to " + userName(copy.owner) + " and may not be read");
+            break;
+        }
     }
-    if (found.missing || !goodObject) return json::object();
 
-    report("using the last good copy of " + file_.string());
-    store(*goodObject);
-    loaded_ = std::move(lastGood);
-    return *goodObject;
+    std::array<std::optional<json>, 2> objects;
+    std::array<std::string, 2> faults;
+    for (const Copy copy : {latest, good}) {
+        const FileText& entry = found[copy];
+        if (entry.missing || entry.forbidden) continue;
+        if (entry.text) objects[copy] = parseJsonObject(*entry.text);
+        faults[copy] = !entry.text     ? entry.fault
+                       : objects[copy] ? judge(*objects[copy])
+                                       : "it cannot be read as one JSON object";
+    }
+    const auto serves = [&](Copy copy) { return objects[copy] && faults[copy].empty(); };
+    // The copy that serves, else the first that reads, for the caller to repair; -1 for none.
+    const int chosen = serves(latest)    ? latest
+                       : serves(good)    ? good
+                       : objects[latest] ? latest
+                       : objects[good]   ? good
+                                         : -1;
+    const json none = json::object();
+    if (!keeps_) return chosen < 0 ? none : *objects[chosen];
+
+    // Each entry that is passed over for a fault is set aside before anything is stored over it, a damaged
+    // good copy also when the latest serves. The two copies mostly hold the same text, which is kept once.
+    const bool standsIn = chosen == good && serves(good);
+    for (const Copy copy : {latest, good}) {
+        const bool sameText = copy == good && !faults[latest].empty() && found[good].text &&
+                              found[good].text == found[latest].text;
+        if (!faults[copy].empty() && !sameText)
+            setAside(found[copy], faults[copy],
+                     copy == latest && standsIn ? ", using the last good copy" : "");
+    }
+    if (standsIn && faults[latest].empty())
+        report("using the last good copy of " + shown(names_[latest]) + ", which is missing");
+    if (standsIn) store(*objects[good]);
+    return chosen < 0 ? none : *objects[chosen];
 }
 
 void FileStorage::store(const json& object) {
+    if (!keeps_) return;
     std::string text = object.dump(1, ' ', false, json::error_handler_t::replace) + '\n';
+    // Indents can take more room than the values, and a large profile is better kept without them.
+    if (text.size() > largestJsonFile)
+        text = object.dump(-1, ' ', false, json::error_handler_t::replace) + '\n';
+    if (const std::string refusal = refusalOf(object, text); !refusal.empty())
+        return sayOnce(latest, "not storing " + shown(names_[latest]) +
+                                   ", for the next launch would refuse it: " + refusal);
     if (text == lastStored_) return;
     retrySettingAside();
     lastStored_.clear();
-    fs::path name = file_;
-    try {
-        fs::create_directories(folder_);
-        bool stored = false;
-        for (const fs::path& copy : {file_, goodCopy()}) {
-            // A damaged entry that could not be set aside is never stored over; the other copy keeps the
-            // progress until a later launch sets it aside.
-            if (holdsUnkept(copy)) continue;
-            name = copy;
-            replaceFile(copy, text);
-            stored = true;
+
+    bool whole = true;
+    bool storedAny = false;
+    for (const Copy copy : {latest, good}) {
+        // A damaged entry that could not be set aside is never stored over; the other copy keeps the
+        // progress until a later launch sets it aside.
+        if (holdsUnkept(names_[copy])) continue;
+        try {
+            Temporary(folderHandle_, names_[copy]).replace(names_[copy], text);
+            said_[copy].clear();
+            storedAny = true;
+        } catch (const std::system_error& failure) {
+            whole = false;
+            struct stat folder {};
+            if (::fstat(folderHandle_, &folder) == 0 && folder.st_nlink == 0)
+                return stopKeeping("its folder " + folder_.string() + " was deleted");
+            sayOnce(copy, "cannot store " + shown(names_[copy]) + ": " + failure.code().message());
         }
-        if (!stored)
-            return report("cannot store " + file_.string() + ": neither damaged copy could be set aside");
+    }
+    if (!storedAny && whole)
+        return sayOnce(latest,
+                       "cannot store " + shown(names_[latest]) + ": neither damaged copy could be set aside");
+    try {
         syncFolder();
-        lastStored_ = std::move(text);
-        loaded_.reset();
     } catch (const std::system_error& failure) {
-        report("cannot store " + name.string() + ": " + failure.code().message());
+        return sayOnce(latest, "cannot store " + shown(names_[latest]) + ": " + failure.code().message());
     }
+    if (whole) lastStored_ = std::move(text);
 }
 
-void FileStorage::keepDamagedCopy(std::string_view reason) {
-    if (std::optional<FileText> damaged = std::exchange(loaded_, std::nullopt))
-        return reportAndSetAside(*damaged, reason);
-    report(file_.string() + " is damaged: " + std::string(reason));
+void FileStorage::sayOnce(Copy copy, const std::string& fault) {
+    if (std::exchange(said_[copy], fault) != fault) report(fault);
+}
+
+/// Says in one line what is wrong with the entry, and where it is kept or why it could not be.
+void FileStorage::setAside(const FileText& damaged, const std::string& fault, const std::string& outcome) {
     lastStored_.clear();
-}
-
-void FileStorage::reportAndSetAside(const FileText& damaged, std::string_view reason) {
-    report(damaged.path.string() + " is damaged: " + std::string(reason));
-    lastStored_.clear();
-    if (!trySetAside(damaged)) toRetry_.push_back(damaged);
-}
-
-/// Says where the entry is kept, or why it could not be.
-bool FileStorage::trySetAside(const FileText& damaged) const {
+    const std::string line = shown(damaged.path) + " is damaged: " + fault + "; ";
     try {
-        if (const auto kept = damagedNameHolding(damaged.path)) {
-            report("it is already kept as " + kept->string());
-        } else {
-            report("it is kept as " + placeUnderFreeDamagedName(damaged).string());
-        }
-        return true;
-    } catch (const std::system_error& failure) {
-        report("cannot keep a copy of " + damaged.path.string() + ": " + failure.code().message());
-        return false;
+        report(line + "it is kept as " + shown(keep(damaged)) + outcome);
+    } catch (const std::runtime_error& failure) {
+        report(line + "cannot keep a copy of it: " + failure.what() + outcome);
+        toRetry_.push_back(damaged);
     }
+}
+
+/// The name under which the entry is kept; throws if it cannot be kept.
+fs::path FileStorage::keep(const FileText& damaged) const {
+    if (const auto kept = damagedNameHolding(damaged.path)) return *kept;
+    return placeUnderFreeDamagedName(damaged);
 }
 
 /// The NAME.damaged-N that is a second name of the very entry (same device and inode), as a launch on a full
 /// disk leaves it, which set the entry aside and then could not store over it.
 std::optional<fs::path> FileStorage::damagedNameHolding(const fs::path& entry) const {
     struct stat held {};
-    if (::lstat(entry.c_str(), &held) != 0 || S_ISDIR(held.st_mode) || held.st_nlink < 2) return std::nullopt;
-    const std::string mark = file_.filename().string() + ".damaged-";
-    std::error_code error;
-    for (fs::directory_iterator name(folder_, error), end; !error && name != end; name.increment(error)) {
+    if (::fstatat(folderHandle_, entry.c_str(), &held, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(held.st_mode) ||
+        held.st_nlink < 2) {
+        return std::nullopt;
+    }
+    const std::string mark = names_[latest].string() + ".damaged-";
+    for (const std::string& name : namesIn(folderHandle_)) {
         struct stat kept {};
-        if (name->path().filename().string().starts_with(mark) && ::lstat(name->path().c_str(), &kept) == 0 &&
+        if (name.starts_with(mark) &&
+            ::fstatat(folderHandle_, name.c_str(), &kept, AT_SYMLINK_NOFOLLOW) == 0 &&
             kept.st_dev == held.st_dev && kept.st_ino == held.st_ino) {
-            return name->path();
+            return name;
         }
     }
     return std::nullopt;
@@ -289,37 +411,43 @@ std::optional<fs::path> FileStorage::damagedNameHolding(const fs::path& entry) c
 
 /// Links, copies or moves the entry to the first NAME.damaged-N that no entry holds, and returns that name.
 fs::path FileStorage::placeUnderFreeDamagedName(const FileText& damaged) const {
-    for (int number = 1; number <= 10'000; ++number) {
-        const fs::path spare = withSuffix(file_, ".damaged-" + std::to_string(number));
-        if (isHeld(spare)) continue;
-        if (linkCopyOrMove(damaged, spare)) {
+    for (int number = 1; number <= spareNames; ++number) {
+        const fs::path spare = withSuffix(names_[latest], ".damaged-" + std::to_string(number));
+        if (isHeld(folderHandle_, spare)) continue;
+        if (linkCopyOrMove(folderHandle_, damaged, spare)) {
             syncFolder();
             return spare;
         }
     }
-    fail(EEXIST);
+    throw std::runtime_error("every name up to " + shown(names_[latest]) + ".damaged-" +
+                             std::to_string(spareNames) + " is taken");
 }
 
 /// Each damaged entry is tried once more at the next store. One that still cannot be set aside stays where it
 /// is, and is forgotten once its name is free.
 void FileStorage::retrySettingAside() {
     for (FileText& damaged : std::exchange(toRetry_, {})) {
-        if (trySetAside(damaged)) continue;
-        if (isHeld(damaged.path)) {
-            report(damaged.path.string() + " stays as it is until a later launch can set it aside");
+        try {
+            report(shown(damaged.path) + " is kept as " + shown(keep(damaged)));
+            continue;
+        } catch (const std::runtime_error& failure) {
+            report("cannot keep a copy of " + shown(damaged.path) + ": " + failure.what() +
+                   (mayBeHeld(folderHandle_, damaged.path)
+                        ? ", so it stays as it is until a later launch can set it aside"
+                        : ""));
         }
         unkept_.push_back(std::move(damaged));
     }
-    std::erase_if(unkept_, [](const FileText& damaged) { return !isHeld(damaged.path); });
+    std::erase_if(unkept_, [&](const FileText& damaged) { return !mayBeHeld(folderHandle_, damaged.path); });
 }
 
 bool FileStorage::holdsUnkept(const fs::path& name) const {
     return std::ranges::any_of(unkept_, [&](const FileText& damaged) { return damaged.path == name; });
 }
 
+/// A folder that may not be read cannot be synced either.
 void FileStorage::syncFolder() const {
-    if (folderHandle_ >= 0) return syncHandle(folderHandle_);
-    Descriptor(folder_, O_RDONLY | O_DIRECTORY).sync();
+    if (readable_) syncHandle(folderHandle_);
 }
 
 } // namespace vw

@@ -2,12 +2,14 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace vw {
 namespace {
+
+/// Copying and writing a value recurse, so absurd nesting would overflow the stack later on.
+constexpr int deepestJson = 64;
 
 /// Empty if the entry is a regular file that is not too large.
 std::string faultOf(const struct stat& entry) {
@@ -17,29 +19,44 @@ std::string faultOf(const struct stat& entry) {
     return {};
 }
 
-std::string unreadable(int error) {
-    return std::string("it cannot be read: ") + std::strerror(error);
+FileText unreadable(FileText found, int error) {
+    found.forbidden = error == EACCES || error == EPERM;
+    found.fault = std::string("it cannot be read: ") + std::strerror(error);
+    return found;
+}
+
+/// The depth that the parser gives the deepest value inside `value`, which is itself at `depth`; it stops
+/// looking beyond the limit.
+int deepestWithin(const nlohmann::json& value, int depth) {
+    if (!value.is_structured() || value.empty() || depth > deepestJson) return depth;
+    int deepest = depth + 1;
+    for (const nlohmann::json& item : value) deepest = std::max(deepest, deepestWithin(item, depth + 1));
+    return deepest;
 }
 
 } // namespace
 
-FileText readFileText(const std::filesystem::path& file) {
+FileText readFileText(int folder, const std::filesystem::path& file) {
+    FileText found{.path = file};
     struct stat entry {};
-    if (::lstat(file.c_str(), &entry) != 0) {
-        return errno == ENOENT ? FileText{.path = file, .missing = true}
-                               : FileText{.path = file, .fault = unreadable(errno)};
+    if (::fstatat(folder, file.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+        found.missing = errno == ENOENT;
+        return found.missing ? found : unreadable(std::move(found), errno);
     }
-    if (::stat(file.c_str(), &entry) != 0) {
-        return {.path = file, .fault = errno == ENOENT ? "it is a link to nothing" : unreadable(errno)};
+    found.owner = entry.st_uid;
+    if (::fstatat(folder, file.c_str(), &entry, 0) != 0) {
+        if (errno != ENOENT) return unreadable(std::move(found), errno);
+        found.fault = "it is a link to nothing";
+        return found;
     }
-    if (std::string fault = faultOf(entry); !fault.empty()) return {.path = file, .fault = std::move(fault)};
+    found.owner = entry.st_uid;
+    if (found.fault = faultOf(entry); !found.fault.empty()) return found;
 
     // Without O_NONBLOCK, a pipe put there since the look would hold the start for ever.
-    const int handle = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (handle < 0) return {.path = file, .fault = unreadable(errno)};
-    FileText found{.path = file};
+    const int handle = ::openat(folder, file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0) return unreadable(std::move(found), errno);
     if (::fstat(handle, &entry) != 0) {
-        found.fault = unreadable(errno);
+        found = unreadable(std::move(found), errno);
     } else if (found.fault = faultOf(entry); found.fault.empty()) {
         std::string text;
         char buffer[65536];
@@ -48,7 +65,7 @@ FileText readFileText(const std::filesystem::path& file) {
             if (count > 0) {
                 text.append(buffer, static_cast<std::size_t>(count));
             } else if (errno != EINTR) {
-                found.fault = unreadable(errno);
+                found = unreadable(std::move(found), errno);
                 break;
             }
         }
@@ -60,16 +77,18 @@ FileText readFileText(const std::filesystem::path& file) {
 }
 
 std::optional<nlohmann::json> parseJsonObject(const std::string& text) {
-    // Copying and writing a value recurse, so absurd nesting would overflow the stack later on.
-    constexpr int deepest = 64;
     bool tooDeep = false;
     const auto watchDepth = [&](int depth, auto, auto&) {
-        tooDeep |= depth > deepest;
+        tooDeep |= depth > deepestJson;
         return true;
     };
     auto value = nlohmann::json::parse(text, watchDepth, /*allow_exceptions=*/false);
     if (tooDeep || !value.is_object()) return std::nullopt;
     return std::optional<nlohmann::json>(std::in_place, std::move(value));
+}
+
+bool nestsWithinLimit(const nlohmann::json& value) {
+    return deepestWithin(value, 0) <= deepestJson;
 }
 
 std::optional<nlohmann::json> readJsonObject(const std::filesystem::path& file) {

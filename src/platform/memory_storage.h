@@ -12,14 +12,17 @@ class MemoryStorage final : public Storage {
 public:
     nlohmann::json stored = nlohmann::json::object();
     int storeCount = 0;
-    int damagedCopies = 0;
+    int damagedCopies = 0; ///< Loads that found fault with what was stored.
 
-    nlohmann::json load() override { return stored; }
+    using Storage::load;
+    nlohmann::json load(const Judge& judge) override {
+        if (!stored.empty() && !judge(stored).empty()) ++damagedCopies;
+        return stored;
+    }
     void store(const nlohmann::json& object) override {
         stored = object;
         ++storeCount;
     }
-    void keepDamagedCopy(std::string_view) override { ++damagedCopies; }
 };
 
 } // namespace vw

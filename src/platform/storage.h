@@ -1,20 +1,31 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-#include <string_view>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
 
 namespace vw {
 
 /// One JSON object that outlives the program. Failures are reported on stderr, and play goes on.
 class Storage {
 public:
+    /// What the reader makes of an object that was read: empty if it serves as it stands, else what is wrong
+    /// with it.
+    using Judge = std::function<std::string(const nlohmann::json&)>;
+
     virtual ~Storage() = default;
 
-    /// The last object stored whole, or an empty one.
-    virtual nlohmann::json load() = 0;
+    /// The newest object stored whole in which `judge` finds no fault; failing that, the newest that reads,
+    /// which the caller repairs and stores; failing that, an empty object. Whatever is passed over for a
+    /// fault is kept before anything is stored over it, and said.
+    virtual nlohmann::json load(const Judge& judge) = 0;
+    /// Takes any object as it stands.
+    nlohmann::json load();
     virtual void store(const nlohmann::json& object) = 0;
-    /// Keeps a copy of what `load` read, which the caller found fault with and will overwrite, and says why.
-    virtual void keepDamagedCopy(std::string_view reason) = 0;
 };
+
+inline nlohmann::json Storage::load() {
+    return load([](const nlohmann::json&) { return std::string(); });
+}
 
 } // namespace vw

@@ -32,6 +32,18 @@ std::string listed(const std::vector<std::string>& keys) {
     return text;
 }
 
+bool isInstalled(const json& stored) {
+    return !stored.value("installed", json{}).is_null();
+}
+
+/// Why the stored object is not a profile that serves as it stands, or nothing.
+std::string faultIn(const json& stored) {
+    if (!isInstalled(stored)) return "it has no install marker";
+    SaveProfile read;
+    const std::vector<std::string> faults = readProfileKeys(stored, read);
+    return faults.empty() ? "" : "it has bad values for " + listed(faults);
+}
+
 } // namespace
 
 GearLoadout ContinueRecord::installedGear() {
@@ -52,19 +64,13 @@ void SaveProfile::setDue(Guide guide, bool due) {
 }
 
 SaveProfile openProfile(Storage& storage) {
-    json stored = storage.load();
-    if (stored.value("installed", json{}).is_null()) {
-        if (!stored.empty()) storage.keepDamagedCopy("it has no install marker");
-        return install(storage, std::move(stored), {});
-    }
+    json stored = storage.load(faultIn);
+    if (!isInstalled(stored)) return install(storage, std::move(stored), {});
 
     SaveProfile profile;
-    const std::vector<std::string> faults = readProfileKeys(stored, profile);
+    const bool repaired = !readProfileKeys(stored, profile).empty();
     profile.otherKeys = std::make_shared<const json>(std::move(stored));
-    if (!faults.empty()) {
-        storage.keepDamagedCopy("it has bad values for " + listed(faults));
-        writeProfile(storage, profile);
-    }
+    if (repaired) writeProfile(storage, profile);
     return profile;
 }
 

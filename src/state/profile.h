@@ -89,8 +89,10 @@ struct SaveProfile {
     void setDue(Guide guide, bool due);
 };
 
-/// The stored profile, or a new one, stored at once, if there is none. A value that makes no sense is
-/// reported and replaced by that of a new profile; a fault in the resumable run drops the run.
+/// The stored profile, or a new one, stored at once, if there is none. A copy without fault wins over one
+/// with any; where neither is without fault, the profile is repaired and stored: a value that makes no sense
+/// takes that of a new profile, a list or a map keeps its good entries, and a fault in the resumable run
+/// drops the run.
 SaveProfile openProfile(Storage& storage);
 
 /// Stores a new profile with some tech unlocked and no guide to the trader, for the `test` switch.

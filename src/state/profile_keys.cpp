@@ -1,5 +1,7 @@
 // The profile's file format. Each key is listed once, with the form that its value must have; a form both
-// reads and writes, so the two directions cannot drift apart.
+// reads and writes, so the two directions cannot drift apart. A form's `read` is false if it refused
+// anything, and leaves what it refused as it was, which is the value of a new profile: a list or a map keeps
+// its good entries.
 
 #include "state/profile_keys.h"
 
@@ -48,11 +50,11 @@ struct Number {
         if (!(value >= least && value <= most)) return false;
         if constexpr (std::is_floating_point_v<T>) {
             out = value;
-            return true;
         } else {
+            if (value != std::trunc(value)) return false;
             out = static_cast<T>(whole(value));
-            return value == std::trunc(value);
         }
+        return true;
     }
 
     /// A value that play has carried past a limit is stored as the limit, so that it still reads back.
@@ -68,7 +70,12 @@ template <typename Id>
 struct Known {
     bool (*exists)(Id);
 
-    bool read(const json& in, Id& out) const { return Number{}.read(in, out) && exists(out); }
+    bool read(const json& in, Id& out) const {
+        Id id{};
+        if (!Number{}.read(in, id) || !exists(id)) return false;
+        out = id;
+        return true;
+    }
     json write(Id value) const { return Number{}.write(value); }
 };
 
@@ -79,8 +86,15 @@ struct Maybe {
 
     template <typename T>
     bool read(const json& in, std::optional<T>& out) const {
-        out.reset();
-        return in.is_null() || in == none() || form.read(in, out.emplace());
+        T value{};
+        if (in.is_null() || in == none()) {
+            out.reset();
+        } else if (form.read(in, value)) {
+            out = value;
+        } else {
+            return false;
+        }
+        return true;
     }
 
     template <typename T>
@@ -96,15 +110,31 @@ struct List {
     Form form;
     std::size_t leastSize = 0;
 
+    /// A list of any length loses its bad entries; in one of a fixed length, a bad or missing entry keeps its
+    /// value.
     template <typename Items>
     bool read(const json& in, Items& out) const {
-        if (!in.is_array() || in.size() < leastSize) return false;
-        if constexpr (requires { out.resize(0); }) out.resize(in.size());
-        if (in.size() != out.size()) return false;
-        for (std::size_t index = 0; index < in.size(); ++index) {
-            if (!form.read(in[index], out[index])) return false;
+        if (!in.is_array()) return false;
+        bool whole = true;
+        if constexpr (requires { out.push_back(out.front()); }) {
+            Items kept;
+            for (const json& entry : in) {
+                typename Items::value_type item{};
+                if (form.read(entry, item)) {
+                    kept.push_back(item);
+                } else {
+                    whole = false;
+                }
+            }
+            if (kept.size() < leastSize) return false;
+            out = std::move(kept);
+        } else {
+            whole = in.size() == out.size();
+            for (std::size_t index = 0; index < std::min(in.size(), out.size()); ++index) {
+                whole &= form.read(in[index], out[index]);
+            }
         }
-        return true;
+        return whole;
     }
 
     template <typename Items>
@@ -126,10 +156,10 @@ struct Stats {
     Number range;
 
     bool read(const json& in, StatBlock& out) const {
-        out = {};
-        return in.is_object() && std::ranges::all_of(stats(), [&](Stat stat) {
-                   return range.read(entryOrZero(in, statName(stat)), out[stat]);
-               });
+        if (!in.is_object()) return false;
+        bool whole = true;
+        for (const Stat stat : stats()) whole &= range.read(entryOrZero(in, statName(stat)), out[stat]);
+        return whole;
     }
 
     json write(const StatBlock& block) const {
@@ -184,13 +214,21 @@ struct Planets {
 struct GuideFlags {
     using Flags = decltype(SaveProfile::guides);
 
+    /// A bad flag keeps the value that it had, if it had one.
     bool read(const json& in, Flags& out) const {
-        out.clear();
         if (!in.is_object()) return false;
+        const Flags before = std::exchange(out, {});
+        bool whole = true;
         for (const auto& [name, due] : in.items()) {
-            if (!due.is_null() && !Flag{}.read(due, out[name])) return false;
+            if (due.is_null() || Flag{}.read(due, out[name])) continue;
+            whole = false;
+            if (const auto found = before.find(name); found != before.end()) {
+                out[name] = found->second;
+            } else {
+                out.erase(name);
+            }
         }
-        return true;
+        return whole;
     }
 
     json write(const Flags& flags) const { return flags; }
@@ -232,6 +270,7 @@ void forEachLastingKey(Profile& profile, Key key) {
     key("continueExist", profile.continueExist, Flag{});
 }
 
+/// A fault in any of these drops the run whole, since the record holds together only as one.
 template <typename Record, typename Key>
 void forEachRunKey(Record& run, Key key) {
     key("continueDif", run.dif, Number{0, actCount - 1});
@@ -259,14 +298,11 @@ void forEachRunKey(Record& run, Key key) {
 
 std::vector<std::string> readProfileKeys(const json& stored, SaveProfile& profile) {
     std::vector<std::string> faults;
-    const auto read = [&]<typename T>(const char* key, T& field, const auto& form) {
-        const json value = stored.value(key, json{});
-        T candidate = field;
-        if (form.read(value, candidate)) {
-            field = std::move(candidate);
-        } else if (!value.is_null()) {
-            faults.emplace_back(key);
-        }
+    const json unset;
+    const auto read = [&](const char* key, auto& field, const auto& form) {
+        const auto found = stored.find(key);
+        const json& value = found == stored.end() ? unset : *found;
+        if (!form.read(value, field) && !value.is_null()) faults.emplace_back(key);
     };
 
     forEachLastingKey(profile, read);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program, whose path is the argument, and its profile folder: a second launch on the profile is refused
-# in one line while the first plays on, and where no folder can be made, the game plays on without writing
-# anywhere else.
+# in one line while the first plays on, where no folder can be made, the game plays on without writing anywhere
+# else, and a relative XDG_DATA_HOME or HOME never names a folder in the working folder.
 set -euo pipefail
 source "$(dirname "$0")/../support/program.sh"
 export SDL_AUDIODRIVER=none
@@ -37,6 +37,21 @@ rm -f "$errors"
 where=$work launch XDG_DATA_HOME="$XDG_DATA_HOME/file"
 close
 [[ $(ls -A "$work") == cache.json && $(<"$work/cache.json") == 'not a profile' ]] || fail "the working folder changed"
+[[ $(grep -c "progress will not be kept" "$errors") == 1 ]] || fail "expected one line about the lost progress, not:"
+grep -v "no audio device\|progress will not be kept" "$errors" && fail "it said more:"
+
+home=$XDG_DATA_HOME/home
+rm -f "$errors"
+where=$work launch XDG_DATA_HOME=data HOME="$home"
+close
+[[ $(ls -A "$work") == cache.json ]] || fail "a relative XDG_DATA_HOME was taken for a folder"
+grep -q '"starium"' "$home/.local/share/voidwake/cache.json" || fail "the profile is not in HOME"
+grep -v "no audio device" "$errors" && fail "it said more:"
+
+rm -f "$errors"
+where=$work launch -u XDG_DATA_HOME HOME=home MESA_SHADER_CACHE_DISABLE=true
+close
+[[ $(ls -A "$work") == cache.json ]] || fail "a relative HOME was taken for a folder"
 [[ $(grep -c "progress will not be kept" "$errors") == 1 ]] || fail "expected one line about the lost progress, not:"
 grep -v "no audio device\|progress will not be kept" "$errors" && fail "it said more:"
 exit 0

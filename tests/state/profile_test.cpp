@@ -9,6 +9,7 @@
 namespace vw {
 namespace {
 
+namespace fs = std::filesystem;
 using nlohmann::json;
 
 json installedProfile() {
@@ -57,12 +58,19 @@ TEST(Profile, WritesBackAllThatItRead) {
     EXPECT_TRUE(profile.isDue(Guide::normalDone));
 }
 
-TEST(Profile, ABadValueTakesItsInstallValueAndTheOthersStay) {
+TEST(Profile, ARepairGivesABadValueItsInstallValueAndKeepsTheGoodEntriesOfAListOrMap) {
+    // The key, its bad value, and what the repair makes of it.
     const json faults = json::parse(R"([
-        ["difMax", 5], ["difMax", 1.5], ["crewRank", 21], ["crewRank", "5"], ["starium", -1],
-        ["starium", 1e300], ["tech", [0, null, 99, null]], ["tech", [0]], ["techUnlocked", [24, null]],
-        ["techUnlocked", {}], ["difCompletes", [1, 2, 3]], ["crewStats", {"fire": []}], ["toured", 1],
-        ["guides", {"trader": "yes"}], ["tips", 0]
+        ["difMax", 5, 0], ["difMax", 1.5, 0], ["crewRank", 21, 0], ["crewRank", "5", 0], ["crewRank", -1, 0],
+        ["starium", -5, 0], ["starium", 2e9, 0], ["starium", 1.2e29, 0], ["starium", 1e300, 0],
+        ["toured", 1, false], ["tips", 0, 1],
+        ["tech", [0, null, 99, null], [0, null, null, null]], ["tech", [0], [0, null, null, null]],
+        ["tech", [0, 99, 24, 1, 2], [0, null, 24, 1]], ["techUnlocked", [24, null, 0, 99], [24, 0]],
+        ["techUnlocked", {}, []], ["difCompletes", [1, 2, 3], [1, 2, 3, 0]],
+        ["difCompletes", [1, -2, 3, 4], [1, 0, 3, 4]],
+        ["crewStats", {"fire": [], "speed": 9},
+         {"damage": 0, "fire": 0, "speed": 9, "armor": 0, "find": 0, "ammo": 0, "regen": 0}],
+        ["guides", {"trader": "yes", "normalDone": true, "new": 2}, {"trader": true, "normalDone": true}]
     ])");
     for (const json& fault : faults) {
         SCOPED_TRACE(fault.dump());
@@ -74,7 +82,7 @@ TEST(Profile, ABadValueTakesItsInstallValueAndTheOthersStay) {
         openProfile(storage);
 
         json expected = veteranProfile();
-        expected[key] = installedProfile()[key];
+        expected[key] = fault[2];
         EXPECT_EQ(storage.stored, expected);
         EXPECT_EQ(storage.damagedCopies, 1);
     }
@@ -132,6 +140,72 @@ TEST(Profile, AFileThatIsNoProfileIsKeptAndReplaced) {
         EXPECT_EQ(openProfile(storage).starium, 0);
         EXPECT_EQ(folder.read("cache.json.damaged-1"), text);
         EXPECT_EQ(json::parse(folder.read("cache.json")), installedProfile());
+    }
+}
+
+/// A veteran's progress, held in both copies: Starium, 26 tech and a run to resume.
+json veteranWithTech() {
+    json profile = veteranProfile();
+    profile["starium"] = 1260;
+    json unlocked = json::array();
+    for (int tier = 0; tier < techTierCount; ++tier) {
+        for (const TechId id : techOfTier(tier)) unlocked.push_back(id);
+    }
+    unlocked.erase(unlocked.begin() + 26, unlocked.end());
+    profile["techUnlocked"] = unlocked;
+    profile["techNewID"] = json::array();
+    return profile;
+}
+
+TEST(Profile, NoAccidentToOneCopyOrToOneValueLosesTheVeteransProgress) {
+    const json veteran = veteranWithTech();
+    const auto with = [&](const char* key, const json& value) {
+        json changed = veteran;
+        changed[key] = value;
+        return changed.dump();
+    };
+    json unknownTech = veteran;
+    unknownTech["techUnlocked"].push_back(99);
+    json unmarked = veteran;
+    unmarked.erase("installed");
+    struct Accident {
+        const char* what;
+        std::optional<std::string> latest; ///< Missing where empty.
+        bool inBoth = false;               ///< The good copy holds the same; else it is the veteran's.
+    };
+    const std::vector<Accident> accidents{
+        {"the latest copy missing", std::nullopt},
+        {"an empty object", "{}"},
+        {"no install marker", unmarked.dump()},
+        {"one unknown tech", unknownTech.dump()},
+        {"Starium below 0", with("starium", -5)},
+        {"Starium too large", with("starium", 2e9)},
+        {"Starium far too large", with("starium", 1.2e29)},
+        {"a crew rank below 0", with("crewRank", -1)},
+        // Neither copy serves, so the repair keeps all but the one unknown tech.
+        {"one unknown tech in both copies", unknownTech.dump(), true},
+    };
+    for (const Accident& accident : accidents) {
+        SCOPED_TRACE(accident.what);
+        const ScratchFolder folder;
+        if (accident.latest) folder.write("cache.json", *accident.latest);
+        folder.write("cache.json.good", accident.inBoth ? *accident.latest : veteran.dump());
+        {
+            FileStorage storage(folder / "cache.json");
+            const SaveProfile profile = openProfile(storage);
+            EXPECT_EQ(profile.starium, 1260);
+            EXPECT_EQ(profile.techUnlocked.size(), 26);
+            EXPECT_TRUE(profile.continueExist);
+        }
+        for (const char* copy : {"cache.json", "cache.json.good"}) {
+            EXPECT_EQ(json::parse(folder.read(copy)), veteran) << copy;
+        }
+        // The damaged text is kept once, even where both copies held it.
+        EXPECT_EQ(fs::exists(folder / "cache.json.damaged-1"), accident.latest.has_value());
+        EXPECT_FALSE(fs::exists(folder / "cache.json.damaged-2"));
+        if (accident.latest) {
+            EXPECT_EQ(folder.read("cache.json.damaged-1"), *accident.latest);
+        }
     }
 }
 

@@ -17,13 +17,6 @@ using SdlText = std::unique_ptr<char, decltype(&SDL_free)>;
 
 } // namespace
 
-std::optional<std::filesystem::path> userFolder() {
-    const SdlText folder(SDL_GetPrefPath(nullptr, "voidwake"), SDL_free);
-    if (folder) return folder.get();
-    report(std::string("progress will not be kept, for there is no folder for it: ") + SDL_GetError());
-    return std::nullopt;
-}
-
 std::filesystem::path dataFolder() {
     const SdlText base(SDL_GetBasePath(), SDL_free);
     const std::filesystem::path program = base ? base.get() : ".";

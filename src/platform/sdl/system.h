@@ -1,15 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 
 #include "platform/services.h"
 
 namespace vw {
-
-/// Where the profile and the settings live. If the system offers no such folder, that is reported and there
-/// is none: the working folder never serves, since what lies there may be anything.
-std::optional<std::filesystem::path> userFolder();
 
 /// Where the baked pictures/ and sounds/ are, in an installation or else in the build.
 std::filesystem::path dataFolder();
