@@ -45,13 +45,10 @@ void runUntilClosed(Game& game, HouseAds& ads, Window& window, Renderer& rendere
     EventReader events(buildSwitches.dis ? EventReader::Mouse::pressesOnly : EventReader::Mouse::finger);
     FramePacer pacer(std::chrono::steady_clock::now());
     while (!events.quitAsked()) {
-        // While a new screen's pictures load behind a black screen, the game waits and its input with it.
-        if (!renderer.covering()) {
-            for (const InputEvent& event : events.read(window.size(), window.screenArea())) {
-                if (!ads.swallows(event)) handleInput(game, event);
-            }
-            runFrame(game);
+        for (const InputEvent& event : events.read(window.size(), window.screenArea())) {
+            if (!ads.swallows(event)) handleInput(game, event);
         }
+        runFrame(game);
         // The game goes on behind a minimised window, but drawing it would only burn the player's battery.
         if (window.visible()) {
             renderer.draw({&game.display, &ads.display()}, window.viewport());
@@ -85,7 +82,7 @@ void play(Window::Mode mode) {
     auto libraryLoading = std::async(std::launch::async, loadLibrary, data / "pictures");
     Window window("Voidwake", mode);
     const Library library = libraryLoading.get();
-    Renderer renderer(library, Renderer::ScreenChange::coveredUntilLoaded);
+    Renderer renderer(library);
     AudioDevice sound(data / "sounds");
 
     HouseAds ads(library, houseCampaign);

@@ -73,11 +73,38 @@ void stepScreen(Game& game) {
     if (screen == GameStage::battle && game.gamePause) stepDirector(game);
 }
 
+/// Whether the delayed switch goes back to the first sector's sky.
+bool switchShowsFirstSector(const Game& game) {
+    const bool gameWon = game.run.gameDif == Act::finalAct && !game.run.gameOverByDeath;
+    return gameWon || game.gameStage == GameStage::results;
+}
+
 void switchScreenInTime(Game& game) {
     if (!game.moveToStage || !runsOut(game.moveToStage->frames)) return;
-    const bool gameWon = game.run.gameDif == Act::finalAct && !game.run.gameOverByDeath;
-    if (gameWon || game.gameStage == GameStage::results) changeBG(game, 0);
+    if (switchShowsFirstSector(game)) changeBG(game, 0);
     changeStage(game, std::exchange(game.moveToStage, std::nullopt)->screen);
+}
+
+/// Every change of screen but the first can be foreseen: a delayed switch, the splash's end, the fleet that
+/// flies over the hub before the act's battle, and the title, which leads to the battle of the run that it
+/// offers to continue or to the hub, whose pictures it draws itself.
+void foreseeNextScreen(Game& game) {
+    if (game.moveToStage) {
+        const std::optional<int> sector = switchShowsFirstSector(game) ? std::optional{0} : std::nullopt;
+        return foreseeScreen(game, game.moveToStage->screen, sector);
+    }
+    if (game.gameStage == GameStage::splash) {
+        const bool story = game.gameCache.intro;
+        return foreseeScreen(game, story ? GameStage::storyIntro : GameStage::menu,
+                             story ? std::optional{1} : std::nullopt);
+    }
+    if (game.gameStage != GameStage::menu) return;
+    if (std::ranges::any_of(game.effectArr,
+                            [](const EffectPtr& effect) { return effect->changeStage.has_value(); })) {
+        foreseeScreen(game, GameStage::battle);
+    } else if (game.menu && game.menu->continueButton) {
+        foreseeScreen(game, GameStage::battle, game.gameCache.continueRun.sector);
+    }
 }
 
 /// What can be foreseen is loaded over the frames before it is drawn, so that no frame of play waits for it.
@@ -114,6 +141,7 @@ void stageHandler(Game& game) {
     stepDecor(game);
     switchScreenInTime(game);
     expectWhatComes(game);
+    foreseeNextScreen(game);
     if (game.gamePause) stepMissiles(game);
     if (game.gamePause) stepEnemies(game);
     stepEffects(game);

@@ -113,6 +113,10 @@ void expectSector(Game& game, int sector) {
     for (const int picture : {1, 2}) game.display.expect("openingBG", 2 * sector + picture);
 }
 
+void foreseeSector(Game& game, int sector) {
+    for (const int picture : {1, 2}) game.display.foresee("openingBG", 2 * sector + picture);
+}
+
 void startColorPlan(Game& game, const ColorPlan& plan) {
     ColorPlan& current = game.backdrop.BG->plan;
     current = {plan.colorTarget, plan.interval, plan.returnTo ? plan.returnTo : current.returnTo};

@@ -17,6 +17,8 @@ void extendBackdrop(Game& game);
 void changeBG(Game& game, int sector);
 /// Lets the pictures of a sector load ahead of that.
 void expectSector(Game& game, int sector);
+/// The same for a sector that the next screen shows, in each frame until it comes.
+void foreseeSector(Game& game, int sector);
 
 /// A plan without `returnTo` leaves a pending one as it is.
 void startColorPlan(Game& game, const ColorPlan& plan);

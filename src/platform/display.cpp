@@ -99,28 +99,48 @@ void Display::expect(const Clip& clip) {
 }
 
 void Display::expect(const ClipClass& clipClass, int frame) {
+    collectPages(clipClass, frame, expectedPages_);
+}
+
+void Display::collectPages(const ClipClass& clipClass, int frame, std::vector<int>& pages) const {
     frame = std::clamp(frame, 1, static_cast<int>(clipClass.frames.size()));
-    const auto expectPose = [this](const Pose& pose) {
+    const auto addPose = [this, &pages](const Pose& pose) {
         if (pose.sprite < 0) return;
         const int page = library_.sprites[static_cast<std::size_t>(pose.sprite)].page;
-        if (std::ranges::count(expectedPages_, page) == 0) expectedPages_.push_back(page);
+        if (std::ranges::count(pages, page) == 0) pages.push_back(page);
     };
     for (const Layer& layer : clipClass.layers) {
         if (!isShownOn(layer, frame)) continue;
         if (layer.clock == Clock::frame) {
-            expectPose(poseOf(layer, frame, 0));
+            addPose(poseOf(layer, frame, 0));
         } else {
-            std::ranges::for_each(layer.poses, expectPose);
+            std::ranges::for_each(layer.poses, addPose);
         }
     }
     for (const ChildSlot& slot : clipClass.children) {
         if (slot.text || !isShownOn(slot, frame)) continue;
-        expect(library_.classes[static_cast<std::size_t>(slot.clipClass)], 1);
+        collectPages(library_.classes[static_cast<std::size_t>(slot.clipClass)], 1, pages);
     }
 }
 
 std::vector<int> Display::takeExpectedPages() {
     return std::exchange(expectedPages_, {});
+}
+
+void Display::foreseeSheet(std::string_view sheet) {
+    for (int page = 0; page < static_cast<int>(library_.pages.size()); ++page) {
+        if (library_.pages[static_cast<std::size_t>(page)].sheet == sheet &&
+            std::ranges::count(foreseenPages_, page) == 0)
+            foreseenPages_.push_back(page);
+    }
+}
+
+void Display::foresee(ClipName name, int frame) {
+    collectPages(library_[name], frame, foreseenPages_);
+}
+
+std::vector<int> Display::takeForeseenPages() {
+    return std::exchange(foreseenPages_, {});
 }
 
 } // namespace vw

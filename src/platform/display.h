@@ -53,6 +53,14 @@ public:
     void expect(const Clip& clip);
     /// For the renderer: the library's pages that were expected since the last call.
     std::vector<int> takeExpectedPages();
+    /// Says that a screen which may be built in any frame from now draws from this sheet in its first frames,
+    /// so that its pages are loaded before it comes. Unlike an expectation, this holds for the frame alone: a
+    /// screen that is still to come is foreseen in each.
+    void foreseeSheet(std::string_view sheet);
+    /// The same for one frame of a class.
+    void foresee(ClipName name, int frame = 1);
+    /// For the renderer: the library's pages that were foreseen since the last call.
+    std::vector<int> takeForeseenPages();
     /// Says that another screen is built in this frame, so that the pictures which it neither draws nor
     /// expects can go before its own are loaded.
     void changeScreen() { screenChanged_ = true; }
@@ -68,12 +76,14 @@ private:
     ClipPtr instantiate(const ClipClass& clipClass);
     ClipPtr instantiate(const ChildSlot& slot);
     void expect(const ClipClass& clipClass, int frame);
+    void collectPages(const ClipClass& clipClass, int frame, std::vector<int>& pages) const;
     void dropDetachedHandlers();
 
     const Library& library_;
     int clipCount_ = 0;
     std::vector<std::unique_ptr<FrameHandler>> handlers_;
     std::vector<int> expectedPages_;
+    std::vector<int> foreseenPages_;
     bool screenChanged_ = false;
     ClipPtr root_;
 };

@@ -1,5 +1,6 @@
 #include "screens/screens.h"
 
+#include "drawing/backdrop.h"
 #include "screens/battle/battle.h"
 #include "screens/menu/menu.h"
 #include "screens/opening.h"
@@ -64,6 +65,33 @@ void changeStage(Game& game, GameStage stage) {
 
     build(game);
     if (stage != GameStage::splash) playLoopSound(game);
+}
+
+// The sheets by screen, and what a screen's first frames draw from elsewhere. The pause menu's sheet and the
+// results' are expected by the battle itself, and the splash is only ever the first screen.
+void foreseeScreen(Game& game, GameStage stage, std::optional<int> sector) {
+    Display& display = game.display;
+    switch (stage) {
+    case GameStage::menu:
+        display.foreseeSheet("menu");
+        display.foreseeSheet("common");
+        sector = 0; // The menu always shows the first sector.
+        break;
+    case GameStage::battle:
+        display.foreseeSheet("battle");
+        if (game.gameCache.toured) display.foresee("warp_twist");
+        break;
+    case GameStage::results:
+        display.foreseeSheet("results");
+        display.foresee("stage_gameoverNova");
+        break;
+    case GameStage::storyIntro:
+        display.foreseeSheet("common");
+        display.foresee("bg_whiteStar");
+        break;
+    case GameStage::splash: break;
+    }
+    if (sector) foreseeSector(game, *sector);
 }
 
 } // namespace vw

@@ -1,11 +1,19 @@
+#include <functional>
+#include <map>
+#include <set>
+
 #include "combat/enemies/spawn.h"
 #include "combat/hazards.h"
 #include "combat/rewards.h"
+#include "combat/status.h"
 #include "drawing/effects.h"
 #include "drawing/panels.h"
+#include "platform/library.h"
+#include "platform/quads.h"
 #include "screens/screens.h"
 #include "screens/taps.h"
 #include "state/flow.h"
+#include "state/profile.h"
 #include "support/game_fixture.h"
 
 namespace vw {
@@ -174,6 +182,127 @@ TEST_F(ScreenSwitching, AGuideOpensOnceAndTakesNoTapsAsItCloses) {
     wait(4);
     EXPECT_FALSE(page->onDisplay());
     EXPECT_EQ(audio.count("Basic_Tech_Out"), 1);
+}
+
+/// Follows what the game draws, foresees and expects, frame by frame, up to a change of screen.
+class Foresight : public GameTest {
+protected:
+    /// Enough frames to load any screen's pages ahead.
+    static constexpr int framesAhead = 8;
+
+    /// Runs `before` frames, acts, and runs on until the screen changes. Gives the pages that the new
+    /// screen's first frame draws and that were neither drawn in the frame before nor foreseen in each of the
+    /// `framesAhead` frames before nor expected, covered up or off the screen: those that it would have to
+    /// wait for.
+    std::set<int> pagesAwaitedAtTheNextChange(int before, const std::function<void()>& act, int limit = 400) {
+        Display& display = game().display;
+        std::map<int, int> foreseenFor; ///< Frames in a row, up to the last.
+        std::set<int> expected;
+        std::set<int> drawn;
+        display.takeScreenChange();
+        for (int frame = 0; frame < before + limit; ++frame) {
+            if (frame == before) act();
+            wait(1);
+            if (display.takeScreenChange()) {
+                std::set<int> awaited = pagesDrawn();
+                std::erase_if(awaited, [&](int page) {
+                    return drawn.contains(page) || expected.contains(page) ||
+                           foreseenFor[page] >= framesAhead;
+                });
+                return awaited;
+            }
+            const std::vector<int> foreseen = display.takeForeseenPages();
+            for (auto& [page, frames] : foreseenFor)
+                frames = std::ranges::count(foreseen, page) ? frames + 1 : 0;
+            for (const int page : foreseen) foreseenFor.try_emplace(page, 1);
+            for (const int page : display.takeExpectedPages()) expected.insert(page);
+            drawn = pagesDrawn(&expected);
+        }
+        ADD_FAILURE() << "the screen did not change";
+        return {};
+    }
+
+    /// Adds what is covered up or off the screen, which the renderer loads ahead, to `unseen`.
+    std::set<int> pagesDrawn(std::set<int>* unseen = nullptr) {
+        Scene scene;
+        collectQuads(game().display, scene);
+        chooseCopies(game().display.library(), scene);
+        std::set<int> pages;
+        for (const Quad& quad : scene.quads) pages.insert(quad.sprite->page);
+        if (unseen) {
+            for (const Sprite* sprite : scene.unseen) unseen->insert(sprite->page);
+        }
+        return pages;
+    }
+
+    std::string filesOf(const std::set<int>& pages) {
+        std::string files;
+        for (const int page : pages)
+            files += game().display.library().pages[static_cast<std::size_t>(page)].file + " ";
+        return files;
+    }
+
+    void launchWith(const SaveProfile& player, GameStage stage) {
+        writeProfile(storage, player);
+        launchInto(stage);
+        if (stage == GameStage::menu) waitUntil([&] { return game().hudLayer.alpha >= 1; });
+    }
+};
+
+TEST_F(Foresight, EveryChangeOfScreenButTheFirstHasItsPagesLoadedAhead) {
+    SaveProfile veteran{.intro = false, .toured = true, .difMax = 2};
+    veteran.guides.clear();
+    SaveProfile resuming = veteran;
+    resuming.continueExist = true;
+    resuming.continueRun.sector = 2;
+    const std::function<void()> nothing = [] {};
+
+    struct Change {
+        std::string_view name;
+        std::function<void()> reach;
+        int before = 30;
+        std::function<void()> act;
+    };
+    const std::vector<Change> changes{
+        {"the splash's end, into the story", [&] { launch(); }, 0, nothing},
+        {"the splash's end, into the title", [&] { writeProfile(storage, resuming), launch(); }, 0, nothing},
+        {"Continue on the title", [&] { launchWith(resuming, GameStage::menu); }, 30,
+         [&] { press("continue"); }},
+        {"an act chosen on the hub",
+         [&] {
+             launchWith(veteran, GameStage::menu);
+             press("new");
+             wait(20);
+             press("mode");
+             wait(20);
+         },
+         30, [&] { press("start"); }},
+        {"the story's end", [&] { launchWith(veteran, GameStage::storyIntro); }, 1300, nothing},
+        {"the story's Skip", [&] { launchWith(veteran, GameStage::storyIntro); }, 60, [&] { press("skip"); }},
+        {"a quit from the pause menu",
+         [&] {
+             launchIntoEmptyBattle();
+             press("pause");
+             press("quit");
+             wait(6);
+         },
+         0,
+         [&] {
+             tap({160, 440});
+         }},
+        {"the ship's death", [&] { launchIntoEmptyBattle(); }, 0,
+         [&] {
+             game().shipCannotDie = false;
+             ship().hp = 0;
+             updateStatus(game(), ship());
+         }},
+        {"the results' Finish", [&] { launchInto(GameStage::results); }, 30, [&] { press("finish"); }},
+    };
+    for (const Change& change : changes) {
+        change.reach();
+        const std::set<int> awaited = pagesAwaitedAtTheNextChange(change.before, change.act);
+        EXPECT_TRUE(awaited.empty()) << change.name << " waits for " << filesOf(awaited);
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "platform/display.h"
 #include "platform/page_file.h"
 #include "platform/sdl/camera.h"
@@ -32,12 +34,11 @@ struct RendererTest : testing::Test {
         folder.write(page.file, encodePage(image.pixels, image.width));
     }
 
-    void load(const Image& first, const Image& second = plain(white),
-              Renderer::ScreenChange screenChange = Renderer::ScreenChange::drawnAtOnce) {
+    void load(const Image& first, const Image& second = plain(white)) {
         library.folder = folder.path();
         write(library.pages[0], first);
         write(library.pages[1], second);
-        camera.emplace(library, screenChange);
+        camera.emplace(library);
     }
 
     ClipPtr add(ClipName name, Point at, int frame = 1) {
@@ -143,7 +144,7 @@ TEST_F(RendererTest, SamplesBlocksAsTheyAreDecodedWhereItCannot) {
     page = {page.file, page.sheet, 8, 8, 1, PageFormat::blocks};
     folder.write(page.file, encodeBlockPage(blocks));
     library.sprites[small::tileSprite] = {0, {0, 0, 8, 8}, {-2, -2, 4, 4}}; // A texel a pixel.
-    camera.emplace(library, Renderer::ScreenChange::drawnAtOnce);
+    camera.emplace(library);
     add(small::tile, {100, 100});
     shoot();
     EXPECT_EQ(glGetError(), GL_NO_ERROR);
@@ -204,30 +205,44 @@ TEST_F(RendererTest, AtAScreenChangeWhatTheNewScreenNeitherDrawsNorExpectsGoesAt
     }
 }
 
-// The game waits meanwhile, so that no frame of play loads a page, and the last screen's pages are gone
-// first.
-TEST_F(RendererTest, ANewScreenIsCoveredUntilItsPagesAreLoadedOverSeveralFrames) {
-    load(plain(white), plain(white, 1500), Renderer::ScreenChange::coveredUntilLoaded);
+// The last screen's pages go first, and the new screen's first frame is drawn whole: never black, not even
+// for a frame, however long its pages take.
+TEST_F(RendererTest, ANewScreenIsDrawnAtOnceAfterTheLastOnesPagesAreGone) {
+    load(plain(white), plain(white, 1500));
     const Renderer& renderer = camera->renderer();
-    ClipPtr old = add(small::tile, {50, 50});
+    const ClipPtr old = add(small::tile, {50, 50});
     shoot();
-    EXPECT_FALSE(renderer.covering()) << "the first screen is drawn at once";
     expectColour(50, 50, white);
 
     old->remove();
-    add(small::blinker, {50, 50}, 2);
+    add(small::blinker, {150, 50}, 2);
     display.changeScreen();
-    int coveredFrames = 0;
-    for (shoot(); renderer.covering(); shoot()) {
-        ++coveredFrames;
-        EXPECT_FALSE(renderer.pages().loaded(0));
-        EXPECT_EQ(renderer.drawCalls(), 0);
-        expectColour(50, 50, black);
-    }
-    EXPECT_THAT(coveredFrames, testing::AllOf(testing::Gt(1), testing::Lt(5)));
     shoot();
+    EXPECT_FALSE(renderer.pages().loaded(0));
+    EXPECT_TRUE(renderer.pages().loaded(1));
     EXPECT_EQ(renderer.drawCalls(), 1);
-    expectColour(50, 50, white);
+    expectColour(150, 50, white);
+}
+
+// Foreseen, the next screen's pages are loaded while the last one is up, as far as the pictures held stay
+// within bounds, and they go as soon as that screen is no longer foreseen.
+TEST_F(RendererTest, AForeseenPageIsLoadedAheadWhileItFitsAndHeldOnlyWhileForeseen) {
+    const int tooLarge = 1 + static_cast<int>(std::sqrt(PageTextures::foreseenBytesAtMost / 4));
+    for (const int side : {1000, tooLarge}) {
+        load(plain(white), plain(black, side));
+        const PageTextures& pages = camera->renderer().pages();
+        add(small::tile, {50, 50});
+        for (int frame = 0; frame < 8; ++frame) {
+            display.foresee(small::blinker, 2);
+            shoot();
+        }
+        EXPECT_EQ(pages.loaded(1), side != tooLarge) << side;
+        EXPECT_LE(pages.bytesHeld(), PageTextures::foreseenBytesAtMost);
+        shoot();
+        shoot();
+        EXPECT_FALSE(pages.loaded(1)) << side;
+        display.root().removeChildren();
+    }
 }
 
 // A picture that two sheets hold is drawn from the page that the rest of the frame draws from, so that it

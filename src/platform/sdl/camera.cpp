@@ -10,8 +10,7 @@ constexpr int height = 2 * static_cast<int>(screenHeight);
 
 } // namespace
 
-Camera::Camera(const Library& library, Renderer::ScreenChange screenChange)
-    : window_("Camera", Window::Mode::offscreen), renderer_(library, screenChange) {
+Camera::Camera(const Library& library) : window_("Camera", Window::Mode::offscreen), renderer_(library) {
     GLuint film = 0;
     glGenRenderbuffers(1, &film);
     glBindRenderbuffer(GL_RENDERBUFFER, film);

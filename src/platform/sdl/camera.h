@@ -8,8 +8,7 @@ namespace vw {
 /// Takes 640 x 960 pictures of display trees with the game's renderer. It needs no display.
 class Camera {
 public:
-    explicit Camera(const Library& library,
-                    Renderer::ScreenChange screenChange = Renderer::ScreenChange::drawnAtOnce);
+    explicit Camera(const Library& library);
 
     Image shoot(std::initializer_list<Display*> displays);
 

@@ -11,6 +11,9 @@ constexpr int framesKeptIfDrawn = 2 * framesPerSecond;
 constexpr int framesKeptIfExpected = 6 * framesPerSecond;
 /// Two or three milliseconds' work, which loads a sky in four frames.
 constexpr int texelsAheadPerFrame = 250'000;
+/// No frame of play foresees a screen, so its pages come four times as fast: the menu's, in the ten frames
+/// between the results' Finish and the hub.
+constexpr int texelsForeseenPerFrame = 4 * texelsAheadPerFrame;
 
 bool hasExtension(std::string_view name) {
     GLint count = 0;
@@ -37,12 +40,21 @@ void PageTextures::expect(int page) {
     keep(page, framesKeptIfExpected);
 }
 
+void PageTextures::foresee(int page) {
+    Entry& entry = entries_[static_cast<std::size_t>(page)];
+    // Until the frame after the next, so that it is still wanted when the next frame is tidied.
+    entry.foreseenUntil = std::max(entry.foreseenUntil, frame_ + 2);
+}
+
 void PageTextures::keep(int page) {
     keep(page, framesKeptIfDrawn);
 }
 
 void PageTextures::forgetAll() {
-    for (Entry& entry : entries_) entry.keptUntil = std::min(entry.keptUntil, frame_);
+    for (Entry& entry : entries_) {
+        entry.keptUntil = std::min(entry.keptUntil, frame_);
+        entry.foreseenUntil = std::min(entry.foreseenUntil, frame_);
+    }
 }
 
 GLuint PageTextures::texture(int page) {
@@ -51,16 +63,33 @@ GLuint PageTextures::texture(int page) {
     return entry.texture;
 }
 
-void PageTextures::tidy(bool hurry) {
+void PageTextures::tidy() {
     ++frame_;
     releaseUnwanted();
-    loadAhead(hurry ? 4 * texelsAheadPerFrame : texelsAheadPerFrame);
+    loadAhead(texelsAheadPerFrame);
+    loadForeseen(texelsForeseenPerFrame);
+}
+
+std::int64_t PageTextures::bytesHeld() const {
+    std::int64_t bytes = 0;
+    for (const Entry& entry : entries_) {
+        if (entry.texture != 0) bytes += bytesOf(*entry.page);
+    }
+    return bytes;
 }
 
 PageTextures::Entry& PageTextures::keep(int page, int frames) {
     Entry& entry = entries_[static_cast<std::size_t>(page)];
     entry.keptUntil = std::max(entry.keptUntil, frame_ + frames);
     return entry;
+}
+
+std::int64_t PageTextures::bytesOf(const Page& page) const {
+    const std::int64_t texelBytes = samplesBlocks_ && page.format == PageFormat::blocks ? 1 : 4;
+    std::int64_t bytes = 0;
+    for (int level = 0; level < page.mipmapLevels; ++level)
+        bytes += texelBytes * (page.width >> level) * (page.height >> level);
+    return bytes;
 }
 
 /// Returns the number of texels loaded.
@@ -80,9 +109,22 @@ void PageTextures::loadAhead(int allowance) {
     }
 }
 
+// What is expected comes first: it is sure to be drawn.
+void PageTextures::loadForeseen(int allowance) {
+    std::int64_t held = bytesHeld();
+    for (Entry& entry : entries_) {
+        if (entry.loaded() || frame_ >= entry.foreseenUntil) continue;
+        if (entry.texture == 0) {
+            if (held + bytesOf(*entry.page) > foreseenBytesAtMost) continue;
+            held += bytesOf(*entry.page);
+        }
+        while (allowance > 0 && !entry.loaded()) allowance -= loadBand(entry);
+    }
+}
+
 void PageTextures::releaseUnwanted() {
     for (Entry& entry : entries_) {
-        if (entry.texture == 0 || frame_ < entry.keptUntil) continue;
+        if (entry.texture == 0 || frame_ < std::max(entry.keptUntil, entry.foreseenUntil)) continue;
         glDeleteTextures(1, &entry.texture);
         entry = {.page = entry.page};
     }

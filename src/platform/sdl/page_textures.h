@@ -11,8 +11,8 @@
 namespace vw {
 
 /// The library's pages as textures in the current GL context, with which they die. A page is loaded a little
-/// in every frame once it is expected, or all at once if it is drawn before that, and is let go soon after
-/// its last use, or at once when the screen changes.
+/// in every frame once it is expected or foreseen, or all at once if it is drawn before that, and is let go
+/// soon after its last use, or at once when the screen changes.
 class PageTextures {
 public:
     /// Throws `std::runtime_error` if a page's file is missing.
@@ -20,6 +20,9 @@ public:
 
     /// The page will soon be drawn.
     void expect(int page);
+    /// The page is drawn by a screen that may come in any frame. It is wanted until the next frame, and it is
+    /// loaded only while the pictures held stay within `foreseenBytesAtMost`.
+    void foresee(int page);
     /// The page is drawn in this frame.
     void keep(int page);
     /// The screen changes: only what this frame keeps or expects is wanted. Call before either.
@@ -28,17 +31,24 @@ public:
     void releaseUnwanted();
     /// The page is drawn in this frame. Throws `std::runtime_error` if its file is missing or damaged.
     GLuint texture(int page);
-    /// Call between frames; `hurry` loads ahead four times as much, for frames that draw nothing. Throws as
-    /// `texture` does.
-    void tidy(bool hurry = false);
+    /// Call between frames. Throws as `texture` does.
+    void tidy();
 
     const Page& page(int index) const { return *entries_[static_cast<std::size_t>(index)].page; }
     bool loaded(int index) const { return entries_[static_cast<std::size_t>(index)].loaded(); }
+    /// What the textures made so far take, loaded or not.
+    std::int64_t bytesHeld() const;
+
+    /// Pages foreseen are loaded only while all the pictures held stay within this, so that holding two
+    /// screens at once never raises the whole launch's peak: play holds up to 16 MiB at a change of stage at
+    /// the trader, but by a launch's end the rest of the process has grown by some 2 MiB.
+    static constexpr std::int64_t foreseenBytesAtMost = 14 << 20;
 
 private:
     struct Entry {
         const Page* page = nullptr;
-        std::int64_t keptUntil = 0; ///< The first frame in which it is no longer wanted.
+        std::int64_t keptUntil = 0;     ///< The first frame in which it is no longer wanted.
+        std::int64_t foreseenUntil = 0; ///< The same for a screen that may come.
         GLuint texture = 0;
         std::unique_ptr<PageUpload> upload; ///< Until the texture is whole.
 
@@ -46,8 +56,10 @@ private:
     };
 
     Entry& keep(int page, int frames);
+    std::int64_t bytesOf(const Page& page) const;
     int loadBand(Entry& entry);
     void loadAhead(int allowance);
+    void loadForeseen(int allowance);
 
     std::filesystem::path folder_;
     bool samplesBlocks_; ///< Whether the context keeps pages in blocks as they are.

@@ -30,8 +30,7 @@ void fillBuffer(GLenum target, const std::vector<Item>& items, GLenum usage) {
 
 } // namespace
 
-Renderer::Renderer(const Library& library, ScreenChange screenChange)
-    : library_(library), screenChange_(screenChange), pages_(library) {
+Renderer::Renderer(const Library& library) : library_(library), pages_(library) {
     bindNewBuffer(GL_ARRAY_BUFFER);
     bindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
     useSpriteShader();
@@ -49,26 +48,19 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
     if (screenChanged) pages_.forgetAll();
     for (Display* display : displays) {
         for (const int page : display->takeExpectedPages()) pages_.expect(page);
+        for (const int page : display->takeForeseenPages()) pages_.foresee(page);
     }
     chooseCopies(library_, scene_);
     for (const Sprite* sprite : scene_.unseen) pages_.expect(sprite->page);
     const std::span batches = batches_.sort(scene_.quads);
     for (const Batches::Batch& batch : batches) pages_.keep(batch.page);
-    // The last screen's pages go before this one's come, so that the two are never in memory together.
+    // The last screen's pages go before what this one must still load comes, so that the two are in memory
+    // together only as far as the new one's were foreseen.
     pages_.releaseUnwanted();
-    // The first screen has nothing to cover, and waiting would only delay the first frame.
-    if (screenChanged && drawnBefore_ && screenChange_ == ScreenChange::coveredUntilLoaded) {
-        for (const Batches::Batch& batch : batches) awaitedPages_.push_back(batch.page);
-    }
-    std::erase_if(awaitedPages_, [this](int page) { return pages_.loaded(page); });
-    drawnBefore_ = true;
 
     glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
                static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
     glClear(GL_COLOR_BUFFER_BIT);
-    drawCalls_ = 0;
-    if (!awaitedPages_.empty()) return;
-
     uploadVertices(batches);
     std::size_t firstIndex = 0;
     for (const Batches::Batch& batch : batches) {
@@ -79,10 +71,6 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
         firstIndex += indices;
     }
     drawCalls_ = static_cast<int>(batches.size());
-}
-
-bool Renderer::covering() const {
-    return std::ranges::any_of(awaitedPages_, [this](int page) { return !pages_.loaded(page); });
 }
 
 void Renderer::uploadVertices(std::span<const Batches::Batch> batches) {

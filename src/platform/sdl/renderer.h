@@ -14,22 +14,16 @@ namespace vw {
 /// GL context that is current when it is made, and what it makes there dies with that context.
 class Renderer {
 public:
-    enum class ScreenChange {
-        drawnAtOnce,
-        /// The screen stays black until every page of the new screen's first frame is loaded, a part in each
-        /// frame, and meanwhile the game is to wait (`covering`), so that no frame of play waits for a page.
-        coveredUntilLoaded,
-    };
+    explicit Renderer(const Library& library);
 
-    explicit Renderer(const Library& library, ScreenChange screenChange = ScreenChange::drawnAtOnce);
-
-    /// Clears the framebuffer and draws the displays, bottom to top, stretched over `viewport` (in pixels).
+    /// Clears the framebuffer and draws the displays, bottom to top, stretched over `viewport` (in pixels). A
+    /// page that it draws and that is not loaded yet is loaded first, whole, so a frame is never drawn
+    /// without its pictures: at a change of screen that was not foreseen, the last picture stays up until the
+    /// new one is drawn.
     void draw(std::initializer_list<Display*> displays, const Rect& viewport);
-    /// The new screen's pages are still loading behind a black screen; the displays should not move on.
-    bool covering() const;
 
     /// Call once a frame, after it is presented: loads some of what the next ones will need.
-    void tidy() { pages_.tidy(covering()); }
+    void tidy() { pages_.tidy(); }
 
     const PageTextures& pages() const { return pages_; }
     /// In the last frame.
@@ -41,15 +35,12 @@ private:
     void growIndices(std::size_t quadCount);
 
     const Library& library_;
-    ScreenChange screenChange_;
     PageTextures pages_;
     Scene scene_;
     Batches batches_;
     std::vector<Vertex> vertices_;
     std::size_t indexedQuads_ = 0;
     int drawCalls_ = 0;
-    bool drawnBefore_ = false;
-    std::vector<int> awaitedPages_; ///< The new screen's, while it is covered.
 };
 
 } // namespace vw
