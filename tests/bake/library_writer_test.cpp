@@ -210,7 +210,8 @@ TEST_F(LibraryWriterTest, TheGameLoadsWhatWasBaked) {
 }
 
 // A large picture is drawn in pieces: what the filter reads of a piece is opaque throughout or partly clear,
-// and what no piece covers is clear, on a sheet and on a page of its own.
+// and what no piece covers is clear, in blocks as in whole texels. A picture of half the screen or more is
+// kept in whole texels, since it fills much of it.
 TEST_F(LibraryWriterTest, ALargePictureLeavesOutItsClearPartsAndMarksItsOpaqueOnes) {
     const std::string paint = R"(<rect x="-10" y="-10" width="12" height="10" fill="#4060a0"/>
         <circle cx="6" cy="6" r="3" fill="#ffd040" fill-opacity=".5"/>)";
@@ -222,10 +223,12 @@ TEST_F(LibraryWriterTest, ALargePictureLeavesOutItsClearPartsAndMarksItsOpaqueOn
             paint + "</g></svg>");
     const Library library = bake();
 
-    for (const ClipName name : {ClipName{"enemy_15"}, ClipName{"openingBG"}}) {
+    for (const auto& [name, format] : {std::pair{ClipName{"enemy_15"}, PageFormat::blocks},
+                                       std::pair{ClipName{"openingBG"}, PageFormat::texels}}) {
         SCOPED_TRACE(name.text());
         const Sprite& sprite = library.sprites.at(spriteOf(library[name]));
         const Page& page = library.pages.at(sprite.page);
+        EXPECT_EQ(page.format, format);
         ASSERT_THAT(sprite.pieces, testing::Not(testing::IsEmpty()));
         const std::vector<Pixel> texels = largestLevel(page);
         double drawn = 0;
