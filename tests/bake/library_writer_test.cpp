@@ -210,21 +210,26 @@ TEST_F(LibraryWriterTest, TheGameLoadsWhatWasBaked) {
 }
 
 // A large picture is drawn in pieces: what the filter reads of a piece is opaque throughout or partly clear,
-// and what no piece covers is clear, in blocks as in whole texels. A picture of half the screen or more is
-// kept in whole texels, since it fills much of it.
+// and what no piece covers is clear, in blocks as in whole texels. A class may keep its pages of its own in
+// whole texels.
 TEST_F(LibraryWriterTest, ALargePictureLeavesOutItsClearPartsAndMarksItsOpaqueOnes) {
     const std::string paint = R"(<rect x="-10" y="-10" width="12" height="10" fill="#4060a0"/>
         <circle cx="6" cy="6" r="3" fill="#ffd040" fill-opacity=".5"/>)";
     write("enemy_15", R"(clip:resolution="12" clip:bleed="0")", paint);
-    sources.write(
-        "group/openingBG.svg",
-        R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:clip="urn:voidwake:clip" viewBox="-160 -240 320 480"
-                      clip:resolution=".6" clip:bleed="0" clip:sheet="own"><g transform="scale(16)">)svg" +
-            paint + "</g></svg>");
+    const auto large = [&](std::string_view name, const std::string& attributes) {
+        sources.write(
+            "group/" + std::string{name} + ".svg",
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:clip="urn:voidwake:clip" viewBox="-160 -240 320 480"
+                  clip:resolution=".6" clip:bleed="0" clip:sheet="own" )svg" +
+                attributes + R"svg(><g transform="scale(16)">)svg" + paint + "</g></svg>");
+    };
+    large("openingBG", R"(clip:texels="whole")");
+    large("bg_whiteStar", "");
     const Library library = bake();
 
     for (const auto& [name, format] : {std::pair{ClipName{"enemy_15"}, PageFormat::blocks},
-                                       std::pair{ClipName{"openingBG"}, PageFormat::texels}}) {
+                                       std::pair{ClipName{"openingBG"}, PageFormat::texels},
+                                       std::pair{ClipName{"bg_whiteStar"}, PageFormat::blocks}}) {
         SCOPED_TRACE(name.text());
         const Sprite& sprite = library.sprites.at(spriteOf(library[name]));
         const Page& page = library.pages.at(sprite.page);

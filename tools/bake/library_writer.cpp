@@ -19,15 +19,16 @@ int mipmapLevelsOf(const std::string& sheet) {
     return sheet == "common" ? 4 : 2;
 }
 
-/// On the `own` sheet, pictures of half the screen or more are loaded one by one, whoever shares them. They
-/// are kept as whole texels, which the software renderer samples in little more than half the time of
-/// blocks: they fill much of the screen, and few are held at once.
+/// On the `own` sheet, pictures of half the screen or more are loaded one by one, whoever shares them. A
+/// class may keep its own pages in whole texels, which the software renderer samples in about half the time
+/// of blocks, for one that fills much of the screen while a battle is drawn.
 Bundle bundleFor(const Owner& owner, const Picture& picture) {
     const int levels = mipmapLevelsOf(owner.sheet);
     if (owner.sheet != "own") return {owner.sheet, owner.sheet, levels};
+    const PageFormat format = owner.wholeTexels ? PageFormat::texels : PageFormat::blocks;
     if (picture.area.width * picture.area.height < screenWidth * screenHeight / 2)
-        return {owner.sheet, owner.name, levels};
-    return {owner.sheet, "large-" + digest(picture.image.bytes()).substr(0, 4), 1, PageFormat::texels};
+        return {owner.sheet, owner.name, levels, format};
+    return {owner.sheet, "large-" + digest(picture.image.bytes()).substr(0, 4), 1, format};
 }
 
 /// Replaces an index into a part's own list with its place in the library. -1 stays.
