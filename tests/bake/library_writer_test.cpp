@@ -210,12 +210,13 @@ TEST_F(LibraryWriterTest, TheGameLoadsWhatWasBaked) {
 }
 
 // A large picture is drawn in pieces: what the filter reads of a piece is opaque throughout or partly clear,
-// and what no piece covers is clear, in blocks as in whole texels. A class may keep its pages of its own in
-// whole texels.
+// and what no piece covers is clear, in blocks as in whole texels. A class may keep its pictures in whole
+// texels, on a page of its own or beside its sheet's.
 TEST_F(LibraryWriterTest, ALargePictureLeavesOutItsClearPartsAndMarksItsOpaqueOnes) {
     const std::string paint = R"(<rect x="-10" y="-10" width="12" height="10" fill="#4060a0"/>
         <circle cx="6" cy="6" r="3" fill="#ffd040" fill-opacity=".5"/>)";
     write("enemy_15", R"(clip:resolution="12" clip:bleed="0")", paint);
+    write("cosmic", R"(clip:resolution="12" clip:bleed="0" clip:texels="whole")", paint);
     const auto large = [&](std::string_view name, const std::string& attributes) {
         sources.write(
             "group/" + std::string{name} + ".svg",
@@ -228,12 +229,14 @@ TEST_F(LibraryWriterTest, ALargePictureLeavesOutItsClearPartsAndMarksItsOpaqueOn
     const Library library = bake();
 
     for (const auto& [name, format] : {std::pair{ClipName{"enemy_15"}, PageFormat::blocks},
+                                       std::pair{ClipName{"cosmic"}, PageFormat::texels},
                                        std::pair{ClipName{"openingBG"}, PageFormat::texels},
                                        std::pair{ClipName{"bg_whiteStar"}, PageFormat::blocks}}) {
         SCOPED_TRACE(name.text());
         const Sprite& sprite = library.sprites.at(spriteOf(library[name]));
         const Page& page = library.pages.at(sprite.page);
         EXPECT_EQ(page.format, format);
+        EXPECT_EQ(page.sheet, name == ClipName{"enemy_15"} || name == ClipName{"cosmic"} ? "battle" : "own");
         ASSERT_THAT(sprite.pieces, testing::Not(testing::IsEmpty()));
         const std::vector<Pixel> texels = largestLevel(page);
         double drawn = 0;

@@ -20,12 +20,14 @@ int mipmapLevelsOf(const std::string& sheet) {
 }
 
 /// On the `own` sheet, pictures of half the screen or more are loaded one by one, whoever shares them. A
-/// class may keep its own pages in whole texels, which the software renderer samples in about half the time
-/// of blocks, for one that fills much of the screen while a battle is drawn.
+/// class may keep its pictures in whole texels, which the software renderer samples far faster than blocks,
+/// for one that fills much of the screen in battle; on another sheet they lie on a page of their own beside
+/// its pages, which is drawn in a run of its own.
 Bundle bundleFor(const Owner& owner, const Picture& picture) {
     const int levels = mipmapLevelsOf(owner.sheet);
-    if (owner.sheet != "own") return {owner.sheet, owner.sheet, levels};
     const PageFormat format = owner.wholeTexels ? PageFormat::texels : PageFormat::blocks;
+    if (owner.sheet != "own")
+        return {owner.sheet, owner.wholeTexels ? owner.sheet + "-texels" : owner.sheet, levels, format};
     if (picture.area.width * picture.area.height < screenWidth * screenHeight / 2)
         return {owner.sheet, owner.name, levels, format};
     return {owner.sheet, "large-" + digest(picture.image.bytes()).substr(0, 4), 1, format};
@@ -66,7 +68,7 @@ private:
         if (sheets.empty()) return sprite;
         std::vector<int>& ring = copies_.emplace_back(std::vector{sprite});
         for (const std::string& sheet : sheets)
-            ring.push_back(atlas_.add(picture, bundleFor({sheet, sheet}, picture)));
+            ring.push_back(atlas_.add(picture, bundleFor({sheet, sheet, owner.wholeTexels}, picture)));
         return sprite;
     }
 
