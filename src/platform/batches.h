@@ -3,15 +3,21 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/quads.h"
 
 namespace vw {
 
-/// Sorts quads into few runs of one page each, without changing the picture: a quad may join an earlier run
-/// if it touches nothing that is drawn in between. A grid of plates, icons and captions then takes three draw
-/// calls however many cells it has.
+/// The most that a frame may take.
+inline constexpr std::size_t mostDrawCalls = 12;
+
+/// Cuts quads into their sprites' pieces and sorts them into few runs of one page each, without changing the
+/// picture: a quad may join an earlier run if it touches nothing that is drawn in between. A grid of plates,
+/// icons and captions then takes three draw calls however many cells it has. What hides all beneath it and
+/// lies under nothing drawn before it goes first, in runs drawn without blending, which the software renderer
+/// fills far faster, unless that would take more than `mostDrawCalls`.
 class Batches {
 public:
     /// A coarse map of the screen, one word to a row of cells.
@@ -19,6 +25,7 @@ public:
 
     struct Batch {
         int page = 0;
+        bool blended = true;
         std::vector<const Quad*> quads;
         Coverage coverage{};
     };
@@ -27,10 +34,27 @@ public:
     std::span<const Batch> sort(std::span<const Quad> quads);
 
 private:
-    void add(const Quad& quad);
+    void cutIntoPieces(std::span<const Quad> quads);
+    void add(const Quad& quad, bool blended);
 
-    std::vector<Batch> batches_; ///< Kept between frames for their memory; only the first `used_` count.
+    std::vector<Quad> pieces_;
+    std::vector<bool> goesFirst_; ///< By piece.
+    std::vector<Batch> batches_;  ///< Kept between frames for their memory; only the first `used_` count.
     std::size_t used_ = 0;
+    std::size_t firstBlended_ = 0; ///< No blended quad joins a run before this one.
 };
+
+/// How much of the screen a frame's quads cover, in screens, for finding where the renderer's work goes.
+struct Fill {
+    std::string sheet;
+    std::string drawn; ///< "opaque", "blended" or "added".
+    double screens = 0;
+    double faint = 0; ///< Of those, where the quad's alpha is below a tenth.
+};
+
+/// The share of the screen that the quad covers: what it costs the renderer to fill.
+double screensOf(const Quad& quad);
+/// By sheet and way of drawing.
+std::vector<Fill> fillOf(const Library& library, std::span<const Batches::Batch> batches);
 
 } // namespace vw

@@ -30,12 +30,21 @@ struct Page {
     PageFormat format = PageFormat::texels;
 };
 
+/// A part of a sprite that is drawn as a quad of its own: where its paint is, without the parts that are
+/// clear even to the filter's reach.
+struct Piece {
+    Rect texels;         ///< From the sprite's first texel.
+    bool opaque = false; ///< Everywhere the filter reaches, so it may be drawn without blending.
+};
+
 /// A piece of a page and where it lies in its clip.
 struct Sprite {
     int page = 0;
     Rect texels;
     Rect area;
     bool opaque = false; ///< In every texel.
+    /// What is drawn of it, if not the whole as one quad: a large picture leaves out its clear parts.
+    std::vector<Piece> pieces;
     /// The next of the same picture on other sheets, round in a ring, or -1. The renderer draws the one whose
     /// page the frame draws most from, so that each screen loads only its own sheets.
     int copy = -1;

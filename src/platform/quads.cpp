@@ -7,7 +7,8 @@
 namespace vw {
 namespace {
 
-constexpr double faintestAlpha = 0.5 / 255;
+/// Below this, a quad changes no pixel by a whole level, so it is left out.
+constexpr double faintestAlpha = 0.005;
 
 /// What a clip hands down to its paint and its children.
 struct Look {
@@ -23,7 +24,7 @@ Tint offsetFromWhite(std::uint32_t color) {
 
 bool hidesTheScreen(const Quad& quad, const Rect& box) {
     const bool upright = quad.matrix.b == 0 && quad.matrix.c == 0;
-    return quad.sprite->opaque && quad.alpha >= 1 && !quad.additive && upright && box.contains({0, 0}) &&
+    return hidesWhatIsBeneath(quad) && upright && box.contains({0, 0}) &&
            box.contains({screenWidth, screenHeight});
 }
 
@@ -83,6 +84,31 @@ private:
 };
 
 } // namespace
+
+// A piece's edges are whole texels, so neighbouring pieces meet exactly.
+Rect areaOf(const Quad& quad) {
+    const Sprite& sprite = *quad.sprite;
+    if (!quad.piece) return sprite.area;
+    const Rect& part = quad.piece->texels;
+    const double across = sprite.area.width / sprite.texels.width;
+    const double down = sprite.area.height / sprite.texels.height;
+    const double left = sprite.area.x + part.x * across;
+    const double top = sprite.area.y + part.y * down;
+    return {left, top, sprite.area.x + part.right() * across - left,
+            sprite.area.y + part.bottom() * down - top};
+}
+
+Rect texelsOf(const Quad& quad) {
+    const Rect& whole = quad.sprite->texels;
+    if (!quad.piece) return whole;
+    const Rect& part = quad.piece->texels;
+    return {whole.x + part.x, whole.y + part.y, part.width, part.height};
+}
+
+bool hidesWhatIsBeneath(const Quad& quad) {
+    const bool opaque = quad.piece ? quad.piece->opaque : quad.sprite->opaque;
+    return opaque && quad.alpha >= 1 && !quad.additive;
+}
 
 void collectQuads(const Display& display, Scene& scene) {
     Collector{display.library(), scene}.addClip(display.root(), {});

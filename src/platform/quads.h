@@ -7,16 +7,25 @@
 namespace vw {
 
 struct Library;
+struct Piece;
 struct Sprite;
 
-/// One sprite as it appears on the screen.
+/// One sprite, or one piece of it, as it appears on the screen.
 struct Quad {
     const Sprite* sprite = nullptr;
     Matrix matrix; ///< Takes the sprite's area to design pixels.
     Tint tint;
     double alpha = 1;
     bool additive = false;
+    const Piece* piece = nullptr; ///< Of the sprite's `pieces`; the whole sprite if null.
 };
+
+/// Where the quad lies in its clip, and so on the screen through its matrix.
+Rect areaOf(const Quad& quad);
+/// Where the quad lies on its page.
+Rect texelsOf(const Quad& quad);
+/// Whether the quad hides all that lies beneath it, and so may be drawn without blending.
+bool hidesWhatIsBeneath(const Quad& quad);
 
 struct Scene {
     /// Bottom to top, without whatever is clear, covered up or off the screen.

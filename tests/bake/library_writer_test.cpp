@@ -209,6 +209,63 @@ TEST_F(LibraryWriterTest, TheGameLoadsWhatWasBaked) {
     }
 }
 
+// A large picture is drawn in pieces: what the filter reads of a piece is opaque throughout or partly clear,
+// and what no piece covers is clear, in blocks as in whole texels. A class may keep its pictures in whole
+// texels, on a page of its own or beside its sheet's.
+TEST_F(LibraryWriterTest, ALargePictureLeavesOutItsClearPartsAndMarksItsOpaqueOnes) {
+    const std::string paint = R"(<rect x="-10" y="-10" width="12" height="10" fill="#4060a0"/>
+        <circle cx="6" cy="6" r="3" fill="#ffd040" fill-opacity=".5"/>)";
+    write("enemy_15", R"(clip:resolution="12" clip:bleed="0")", paint);
+    write("cosmic", R"(clip:resolution="12" clip:bleed="0" clip:texels="whole")", paint);
+    const auto large = [&](std::string_view name, const std::string& attributes) {
+        sources.write(
+            "group/" + std::string{name} + ".svg",
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:clip="urn:voidwake:clip" viewBox="-160 -240 320 480"
+                  clip:resolution=".6" clip:bleed="0" clip:sheet="own" )svg" +
+                attributes + R"svg(><g transform="scale(16)">)svg" + paint + "</g></svg>");
+    };
+    large("openingBG", R"(clip:texels="whole")");
+    large("bg_whiteStar", "");
+    const Library library = bake();
+
+    for (const auto& [name, format] : {std::pair{ClipName{"enemy_15"}, PageFormat::blocks},
+                                       std::pair{ClipName{"cosmic"}, PageFormat::texels},
+                                       std::pair{ClipName{"openingBG"}, PageFormat::texels},
+                                       std::pair{ClipName{"bg_whiteStar"}, PageFormat::blocks}}) {
+        SCOPED_TRACE(name.text());
+        const Sprite& sprite = library.sprites.at(spriteOf(library[name]));
+        const Page& page = library.pages.at(sprite.page);
+        EXPECT_EQ(page.format, format);
+        EXPECT_EQ(page.sheet, name == ClipName{"enemy_15"} || name == ClipName{"cosmic"} ? "battle" : "own");
+        ASSERT_THAT(sprite.pieces, testing::Not(testing::IsEmpty()));
+        const std::vector<Pixel> texels = largestLevel(page);
+        double drawn = 0;
+        int opaque = 0;
+        for (int y = 0; y < sprite.texels.height; ++y) {
+            for (int x = 0; x < sprite.texels.width; ++x) {
+                const Point at{x + 0.5, y + 0.5};
+                const auto piece = std::ranges::find_if(
+                    sprite.pieces, [&](const Piece& each) { return each.texels.contains(at); });
+                const int alpha = texels
+                                      .at(static_cast<std::size_t>((sprite.texels.y + y) * page.width +
+                                                                   sprite.texels.x + x))
+                                      .alpha;
+                if (piece == sprite.pieces.end()) {
+                    ASSERT_EQ(alpha, 0) << "at " << x << ", " << y;
+                } else if (piece->opaque) {
+                    ASSERT_EQ(alpha, 255) << "at " << x << ", " << y;
+                }
+            }
+        }
+        for (const Piece& piece : sprite.pieces) {
+            drawn += piece.texels.width * piece.texels.height;
+            opaque += piece.opaque;
+        }
+        EXPECT_LT(drawn, 0.8 * sprite.texels.width * sprite.texels.height);
+        EXPECT_GT(opaque, 0);
+    }
+}
+
 TEST_F(LibraryWriterTest, AnEditRewritesOnlyWhatItTouches) {
     const auto writeParts = [&](const std::string& second) {
         sources.write("_parts.svg", svg("", cover(R"(id="first" fill="red")") +

@@ -321,5 +321,46 @@ TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsLoadedButNotDrawn) {
     expectColour(1, 50, white);
 }
 
+// The opaque half goes first, without blending, where nothing drawn before lies over it, unless that takes
+// more draw calls than a frame may have.
+TEST_F(RendererTest, APictureInPiecesLooksAsItDoesWhole) {
+    struct Case {
+        int overlapping;
+        int drawCallsWhole;
+        int drawCallsInPieces;
+    };
+    for (const Case& each : {Case{1, 2, 3}, Case{6, 12, 12}}) {
+        SCOPED_TRACE(each.overlapping);
+        display.root().removeChildren();
+        library.sprites[small::tileSprite].pieces.clear();
+        load(plain({0, 0, 200, 255}), plain({100, 0, 0, 255}));
+        for (int i = 0; i < each.overlapping; ++i) {
+            add(small::blinker, {100, 50}, 2)->setScale(3);
+            add(small::tile, {100 + 2.0 * i, 50})->setScale(3);
+        }
+        add(small::tile, {200, 300})->setScale(3);
+        shoot();
+        const Image whole = picture;
+        EXPECT_EQ(camera->renderer().drawCalls(), each.drawCallsWhole);
+
+        library.sprites[small::tileSprite].pieces = {{{0, 0, 4, 8}, true}, {{4, 0, 4, 8}, false}};
+        shoot();
+        EXPECT_EQ(camera->renderer().drawCalls(), each.drawCallsInPieces);
+        EXPECT_TRUE(std::ranges::equal(picture.pixels, whole.pixels, [](Pixel a, Pixel b) {
+            return a.red == b.red && a.green == b.green && a.blue == b.blue && a.alpha == b.alpha;
+        }));
+    }
+}
+
+TEST_F(RendererTest, NothingTooFaintToShowIsDrawn) {
+    load(plain(white));
+    const ClipPtr glow = add(small::blinker, {100, 50}, 2);
+    for (const auto& [alpha, drawCalls] : {std::pair{0.004, 0}, std::pair{0.006, 1}}) {
+        glow->alpha = alpha;
+        shoot();
+        EXPECT_EQ(camera->renderer().drawCalls(), drawCalls) << alpha;
+    }
+}
+
 } // namespace
 } // namespace vw

@@ -1,5 +1,7 @@
 #include "bake/atlas.h"
 
+#include <optional>
+
 #include "bake/packing.h"
 #include "bake/painter.h"
 #include "platform/texel_blocks.h"
@@ -34,6 +36,85 @@ void fillCell(Image& page, const Box& cell, const Image& image) {
         for (int x = 0; x < cell.width; ++x)
             page.at(cell.x + x, cell.y + y) = image.at(std::clamp(x - padding, 0, image.width - 1), row);
     }
+}
+
+/// Pictures are cut on a grid of this many texels of their page, which is whole blocks at the largest two
+/// levels, and only those at least two pieces wide and high.
+constexpr int pieceSide = 32;
+
+enum class Paint { clear, partly, opaque };
+
+/// What the filter may read for a texel of the box, which is whole blocks at every level, since a block's
+/// texels share its endpoints: a block of one alpha throughout keeps it exactly.
+Paint paintAround(const Image& page, const Box& box, int mipmapLevels) {
+    const int reach = blockSide << (mipmapLevels - 1);
+    const int left = std::max(0, (box.x - reach) / reach * reach);
+    const int top = std::max(0, (box.y - reach) / reach * reach);
+    const int right = std::min(page.width, roundUp(box.right() + reach, reach));
+    const int bottom = std::min(page.height, roundUp(box.bottom() + reach, reach));
+    bool clear = true;
+    bool opaque = true;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const std::uint32_t alpha = page.at(x, y) >> 24;
+            clear = clear && alpha == 0;
+            opaque = opaque && alpha == 0xff;
+        }
+    }
+    return clear ? Paint::clear : opaque ? Paint::opaque : Paint::partly;
+}
+
+/// The sprite, a box of the page, without what is clear even to the filter: rows of the grid's squares, each
+/// row's runs of one kind joined, and runs of the same width in rows one below the other, with the opaque
+/// ones first. None for a sprite that would come out whole.
+std::vector<Piece> piecesOf(const Image& page, const Box& sprite, int mipmapLevels) {
+    if (sprite.width < 2 * pieceSide || sprite.height < 2 * pieceSide) return {};
+    struct Run {
+        Box box;
+        Paint paint;
+    };
+    std::vector<Run> runs;
+    for (int top = sprite.y / pieceSide * pieceSide; top < sprite.bottom(); top += pieceSide) {
+        const int y = std::max(top, sprite.y);
+        const int height = std::min(top + pieceSide, sprite.bottom()) - y;
+        std::optional<Run> row;
+        const auto endRun = [&] {
+            if (!row || row->paint == Paint::clear) return;
+            const auto above = std::ranges::find_if(runs, [&](const Run& run) {
+                return run.paint == row->paint && run.box.x == row->box.x &&
+                       run.box.width == row->box.width && run.box.bottom() == row->box.y;
+            });
+            if (above == runs.end()) {
+                runs.push_back(*row);
+            } else {
+                above->box.height += row->box.height;
+            }
+        };
+        for (int left = sprite.x / pieceSide * pieceSide; left < sprite.right(); left += pieceSide) {
+            const int x = std::max(left, sprite.x);
+            const Box square{x, y, std::min(left + pieceSide, sprite.right()) - x, height};
+            const Paint paint = paintAround(page, square, mipmapLevels);
+            if (row && row->paint == paint) {
+                row->box.width += square.width;
+                continue;
+            }
+            endRun();
+            row = Run{square, paint};
+        }
+        endRun();
+    }
+    if (runs.size() == 1 && runs[0].paint == Paint::partly && runs[0].box.width == sprite.width &&
+        runs[0].box.height == sprite.height)
+        return {};
+    std::vector<Piece> pieces;
+    for (const Paint paint : {Paint::opaque, Paint::partly}) {
+        for (const Run& run : runs) {
+            if (run.paint != paint) continue;
+            const Box part{run.box.x - sprite.x, run.box.y - sprite.y, run.box.width, run.box.height};
+            pieces.push_back({part.rect(), paint == Paint::opaque});
+        }
+    }
+    return pieces;
 }
 
 bool isOpaque(const Image& image) {
@@ -77,14 +158,17 @@ void Atlas::layOutBundle(const Bundle& bundle, const std::vector<Entry>& entries
     const auto firstPage = static_cast<int>(layout.pages.size());
     for (const Box& size : pageSizes(placements, bundle.mipmapLevels))
         layout.pages.push_back({bundle, {size.width, size.height}});
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        fillCell(layout.pages[firstPage + placements[i].page].image, placements[i].box, *entries[i].image);
+    // The pieces look beyond each sprite, at its neighbours too.
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Image& image = *entries[i].image;
         const int page = firstPage + placements[i].page;
         const Box& cell = placements[i].box;
-        fillCell(layout.pages[page].image, cell, image);
-        const Rect texels = Box{cell.x + padding, cell.y + padding, image.width, image.height}.rect();
+        const Box texels{cell.x + padding, cell.y + padding, image.width, image.height};
+        const std::vector<Piece> pieces = piecesOf(layout.pages[page].image, texels, bundle.mipmapLevels);
         for (const int sprite : entries[i].sprites)
-            layout.sprites[sprite] = {page, texels, areas_[sprite], isOpaque(image)};
+            layout.sprites[sprite] = {page, texels.rect(), areas_[sprite], isOpaque(image), pieces};
     }
 }
 

@@ -14,6 +14,7 @@ struct Bundle {
     std::string sheet;
     std::string name;
     int mipmapLevels = 4;
+    PageFormat format = PageFormat::blocks;
 
     auto operator<=>(const Bundle&) const = default;
 };

@@ -239,7 +239,7 @@ std::vector<std::string> readSheets(const Element& root, const std::string& grou
 
 Owner BakedClass::ownerOf(int sprite) const {
     const auto borrowed = borrowedSprites.find(sprite);
-    if (borrowed == borrowedSprites.end()) return {sheet, name()};
+    if (borrowed == borrowedSprites.end()) return {sheet, name(), wholeTexels};
     if (keepsLoansWithLenders || borrowed->second.sheet == sheet) return borrowed->second;
     // Otherwise a borrowed picture is stored again, so that the borrower's screens need not load the lender's
     // page. Single pages share one page of loans, so that a picture that several borrow is stored once.
@@ -265,6 +265,7 @@ BakedClass bakeClass(const std::filesystem::path& file, const Definitions& share
     baked.sheet = baked.copiesOn.front();
     baked.copiesOn.erase(baked.copiesOn.begin());
     baked.keepsLoansWithLenders = isSet(root, "clip:loans", "lender");
+    baked.wholeTexels = isSet(root, "clip:texels", "whole");
     ClassBaker{root, {}, {definitions, painter, baked}}.bake();
     baked.classes.front().name = file.stem().string();
     return baked;

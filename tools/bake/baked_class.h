@@ -24,6 +24,7 @@ struct Loan {
 struct Owner {
     std::string sheet;
     std::string name;
+    bool wholeTexels = false; ///< `clip:texels="whole"`, for its pages of its own.
 };
 
 /// What one source file yields. Its indices point into its own lists until it is linked into a library.
@@ -31,6 +32,7 @@ struct BakedClass {
     std::string sheet;
     std::vector<std::string> copiesOn;  ///< Other sheets that hold its own pictures too.
     bool keepsLoansWithLenders = false; ///< `clip:loans="lender"`: it is drawn where their pages are loaded.
+    bool wholeTexels = false;           ///< `clip:texels="whole"`.
     std::vector<ClipClass> classes;     ///< The class itself, then the children written in place.
     std::vector<Picture> sprites;
     std::vector<HitShape> hitShapes;

@@ -19,13 +19,18 @@ int mipmapLevelsOf(const std::string& sheet) {
     return sheet == "common" ? 4 : 2;
 }
 
-/// On the `own` sheet, pictures of half the screen or more are loaded one by one, whoever shares them.
+/// On the `own` sheet, pictures of half the screen or more are loaded one by one, whoever shares them. A
+/// class may keep its pictures in whole texels, which the software renderer samples far faster than blocks,
+/// for one that fills much of the screen in battle; on another sheet they lie on a page of their own beside
+/// its pages, which is drawn in a run of its own.
 Bundle bundleFor(const Owner& owner, const Picture& picture) {
     const int levels = mipmapLevelsOf(owner.sheet);
-    if (owner.sheet != "own") return {owner.sheet, owner.sheet, levels};
+    const PageFormat format = owner.wholeTexels ? PageFormat::texels : PageFormat::blocks;
+    if (owner.sheet != "own")
+        return {owner.sheet, owner.wholeTexels ? owner.sheet + "-texels" : owner.sheet, levels, format};
     if (picture.area.width * picture.area.height < screenWidth * screenHeight / 2)
-        return {owner.sheet, owner.name, levels};
-    return {owner.sheet, "large-" + digest(picture.image.bytes()).substr(0, 4), 1};
+        return {owner.sheet, owner.name, levels, format};
+    return {owner.sheet, "large-" + digest(picture.image.bytes()).substr(0, 4), 1, format};
 }
 
 /// Replaces an index into a part's own list with its place in the library. -1 stays.
@@ -63,7 +68,7 @@ private:
         if (sheets.empty()) return sprite;
         std::vector<int>& ring = copies_.emplace_back(std::vector{sprite});
         for (const std::string& sheet : sheets)
-            ring.push_back(atlas_.add(picture, bundleFor({sheet, sheet}, picture)));
+            ring.push_back(atlas_.add(picture, bundleFor({sheet, sheet, owner.wholeTexels}, picture)));
         return sprite;
     }
 
@@ -126,19 +131,31 @@ std::string encodeInBlocks(const Image& image, const Page& page) {
     return encodeBlockPage(bands);
 }
 
+std::string encodeAsTexels(const Image& image) {
+    std::vector<Pixel> texels;
+    texels.reserve(image.texels.size());
+    for (const std::uint32_t texel : image.texels) {
+        texels.push_back({static_cast<std::uint8_t>(texel >> 16), static_cast<std::uint8_t>(texel >> 8),
+                          static_cast<std::uint8_t>(texel), static_cast<std::uint8_t>(texel >> 24)});
+    }
+    return encodePage(std::move(texels), image.width);
+}
+
 Page writePage(const PageImage& source, const std::filesystem::path& folder) {
     const auto& [bundle, image] = source;
+    const bool inBlocks = bundle.format == PageFormat::blocks;
     const std::string content =
-        digest(digest(image.bytes()) + std::to_string(image.width) + " in blocks of " +
-               std::to_string(bundle.mipmapLevels) + " levels, fitting " + std::to_string(blocksFitting));
+        digest(digest(image.bytes()) + std::to_string(image.width) +
+               (inBlocks ? " in blocks of " : " in texels of ") + std::to_string(bundle.mipmapLevels) +
+               " levels, fitting " + std::to_string(blocksFitting));
     const Page page{bundle.name + '-' + content + pageExtension,
                     bundle.sheet,
                     image.width,
                     image.height,
                     bundle.mipmapLevels,
-                    PageFormat::blocks};
+                    bundle.format};
     if (!std::filesystem::exists(folder / page.file))
-        replaceFile(folder / page.file, encodeInBlocks(image, page));
+        replaceFile(folder / page.file, inBlocks ? encodeInBlocks(image, page) : encodeAsTexels(image));
     return page;
 }
 

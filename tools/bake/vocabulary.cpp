@@ -81,7 +81,7 @@ bool isLoan(const Element& element) {
 }
 
 void checkVocabulary(const Element& root) {
-    checkAttributes(root, {classWords, "clip:sheet", "clip:loans"}, "the root");
+    checkAttributes(root, {classWords, "clip:sheet", "clip:loans", "clip:texels"}, "the root");
     checkClassContent(root);
 }
 

@@ -1,7 +1,10 @@
 // The script language: one function for each command.
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/batches.h"
+#include "platform/display.h"
 #include "playtest/buttons.h"
 #include "playtest/session.h"
 #include "playtest/state_report.h"
@@ -93,6 +96,27 @@ void shot(Call& call) {
     call.session.shoot(call.words.next());
 }
 
+/// The screen's share that this frame's quads cover, whole, and by sheet and way of drawing as the renderer
+/// cuts and sorts them.
+void fill(Call& call) {
+    Scene scene;
+    const Display& display = call.session.game().display;
+    collectQuads(display, scene);
+    chooseCopies(display.library(), scene);
+    const auto rounded = [](double screens) { return std::round(screens * 1000) / 1000; };
+    double whole = 0;
+    for (const Quad& quad : scene.quads) whole += screensOf(quad);
+    nlohmann::json report{{"whole", rounded(whole)}, {"drawn", nlohmann::json::array()}};
+    Batches batches;
+    for (const Fill& each : fillOf(display.library(), batches.sort(scene.quads))) {
+        report["drawn"].push_back({{"sheet", each.sheet},
+                                   {"as", each.drawn},
+                                   {"screens", rounded(each.screens)},
+                                   {"faint", rounded(each.faint)}});
+    }
+    call.output = report.dump() + '\n';
+}
+
 void state(Call& call) {
     call.output = stateReport(call.session).dump() + '\n';
 }
@@ -114,6 +138,7 @@ Command commandNamed(std::string_view name) {
                                           {"shield", shield},
                                           {"monkey", monkey},
                                           {"shot", shot},
+                                          {"fill", fill},
                                           {"state", state},
                                       });
 }

@@ -65,6 +65,11 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
     std::size_t firstIndex = 0;
     for (const Batches::Batch& batch : batches) {
         const std::size_t indices = batch.quads.size() * quadTriangles.size();
+        if (batch.blended) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
+        }
         glBindTexture(GL_TEXTURE_2D, pages_.texture(batch.page));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(firstIndex * sizeof(GLuint)));
@@ -79,15 +84,17 @@ void Renderer::uploadVertices(std::span<const Batches::Batch> batches) {
         for (const Quad* quad : batch.quads) addVertices(*quad, pages_.page(batch.page));
     }
     fillBuffer(GL_ARRAY_BUFFER, vertices_, GL_STREAM_DRAW);
-    growIndices(scene_.quads.size());
+    growIndices(vertices_.size() / quadCorners.size());
 }
 
 void Renderer::addVertices(const Quad& quad, const Page& page) {
     const Matrix toClipSpace = designToClipSpace * quad.matrix;
     const Tint tint = quad.tint * (1.0 / 255);
+    const Rect area = areaOf(quad);
+    const Rect texels = texelsOf(quad);
     for (const Point corner : quadCorners) {
-        const Point place = toClipSpace.apply(cornerOf(quad.sprite->area, corner));
-        const Point texel = cornerOf(quad.sprite->texels, corner);
+        const Point place = toClipSpace.apply(cornerOf(area, corner));
+        const Point texel = cornerOf(texels, corner);
         vertices_.push_back({.x = static_cast<float>(place.x),
                              .y = static_cast<float>(place.y),
                              .u = static_cast<float>(texel.x / page.width),
