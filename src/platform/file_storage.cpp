@@ -291,18 +291,27 @@ json FileStorage::load(const Judge& judge) {
 
     std::array<std::optional<json>, 2> objects;
     std::array<std::string, 2> faults;
+    std::array<bool, 2> mendable{};
     for (const Copy copy : {latest, good}) {
         const FileText& entry = found[copy];
         if (entry.missing || entry.forbidden) continue;
         if (entry.text) objects[copy] = parseJsonObject(*entry.text);
-        faults[copy] = !entry.text     ? entry.fault
-                       : objects[copy] ? judge(*objects[copy])
-                                       : "it cannot be read as one JSON object";
+        if (!objects[copy]) {
+            faults[copy] = entry.text ? "it cannot be read as one JSON object" : entry.fault;
+            continue;
+        }
+        Verdict verdict = judge(*objects[copy]);
+        faults[copy] = std::move(verdict.fault);
+        mendable[copy] = verdict.mendable;
     }
     const auto serves = [&](Copy copy) { return objects[copy] && faults[copy].empty(); };
-    // The copy that serves, else the first that reads, for the caller to repair; -1 for none.
+    const auto mends = [&](Copy copy) { return objects[copy] && mendable[copy]; };
+    // The copy that serves, else the first that a repair can keep whole, else the first that reads, for the
+    // caller to repair; -1 for none.
     const int chosen = serves(latest)    ? latest
                        : serves(good)    ? good
+                       : mends(latest)   ? latest
+                       : mends(good)     ? good
                        : objects[latest] ? latest
                        : objects[good]   ? good
                                          : -1;

@@ -16,7 +16,7 @@ public:
 
     using Storage::load;
     nlohmann::json load(const Judge& judge) override {
-        if (!stored.empty() && !judge(stored).empty()) ++damagedCopies;
+        if (!stored.empty() && !judge(stored).fault.empty()) ++damagedCopies;
         return stored;
     }
     void store(const nlohmann::json& object) override {

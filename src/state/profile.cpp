@@ -36,12 +36,13 @@ bool isInstalled(const json& stored) {
     return !stored.value("installed", json{}).is_null();
 }
 
-/// Why the stored object is not a profile that serves as it stands, or nothing.
-std::string faultIn(const json& stored) {
-    if (!isInstalled(stored)) return "it has no install marker";
+/// Why the stored object is not a profile that serves as it stands, if it is not. Without its install marker
+/// it would be installed afresh, so a repair keeps nothing of it.
+Storage::Verdict faultIn(const json& stored) {
+    if (!isInstalled(stored)) return {.fault = "it has no install marker", .mendable = false};
     SaveProfile read;
     const std::vector<std::string> faults = readProfileKeys(stored, read);
-    return faults.empty() ? "" : "it has bad values for " + listed(faults);
+    return {.fault = faults.empty() ? "" : "it has bad values for " + listed(faults)};
 }
 
 } // namespace

@@ -323,7 +323,7 @@ TEST_F(StorageTest, ASetAsideThatFailsLeavesNothingIsTriedOnceMoreAndNeverStopsA
         // it.
         storage.load([this](const json&) {
             fs::remove(folder / "cache.json");
-            return "it has bad values";
+            return Storage::Verdict{.fault = "it has bad values"};
         });
         for (int count = 0; count < 3; ++count) storage.store({{"padding", std::string(1000, 'y')}});
         storage.store(profile);
@@ -371,9 +371,10 @@ TEST_F(StorageTest, ADamagedEntryThatCannotBeSetAsideIsNeverStoredOver) {
         takeEverySpareName(home);
         {
             FileStorage storage(home / "cache.json");
-            EXPECT_EQ(
-                storage.load([&](const json&) { return each.callerFindsFault ? "it has bad values" : ""; }),
-                each.loaded);
+            EXPECT_EQ(storage.load([&](const json&) {
+                return Storage::Verdict{.fault = each.callerFindsFault ? "it has bad values" : ""};
+            }),
+                      each.loaded);
             storage.store(later);
         }
         EXPECT_EQ(home.read("cache.json"), each.main);
@@ -423,7 +424,11 @@ TEST_F(StorageTest, ASecondLaunchOnTheProfileIsRefusedUntilTheFirstEnds) {
 TEST_F(StorageTest, ACopyThatServesWinsOverOneThatNeedsRepair) {
     const json whole{{"starium", 7}};
     const json bad{{"starium", 7}, {"bad", true}};
-    const auto judge = [](const json& object) { return object.contains("bad") ? "it has a bad value" : ""; };
+    const json lost{{"lost", true}};
+    const auto judge = [](const json& object) -> Storage::Verdict {
+        if (object.contains("lost")) return {.fault = "it is beyond repair", .mendable = false};
+        return {.fault = object.contains("bad") ? "it has a bad value" : ""};
+    };
     struct Case {
         const char* what;
         std::optional<std::string> latest, good; ///< Missing where empty.
@@ -438,6 +443,12 @@ TEST_F(StorageTest, ACopyThatServesWinsOverOneThatNeedsRepair) {
         {"both refused alike", bad.dump(), bad.dump(), bad, {bad.dump()}, "it has a bad value"},
         {"both refused", bad.dump(), bad.dump(1), bad, {bad.dump(), bad.dump(1)}, "it has a bad value"},
         {"the latest unreadable, the good refused", "{", bad.dump(), bad, {"{", bad.dump()}, "as one JSON"},
+        {"the latest beyond repair, the good refused",
+         lost.dump(),
+         bad.dump(),
+         bad,
+         {lost.dump(), bad.dump()},
+         "beyond repair"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);

@@ -209,5 +209,27 @@ TEST(Profile, NoAccidentToOneCopyOrToOneValueLosesTheVeteransProgress) {
     }
 }
 
+TEST(Profile, ACopyWithoutItsInstallMarkerGivesWayToARepairOfTheOther) {
+    const json veteran = veteranWithTech();
+    json unknownTech = veteran;
+    unknownTech["techUnlocked"].push_back(99);
+    json unmarked = veteran;
+    unmarked.erase("installed");
+    for (const std::string latest : {std::string("{}"), unmarked.dump()}) {
+        SCOPED_TRACE(latest.substr(0, 20));
+        const ScratchFolder folder;
+        folder.write("cache.json", latest);
+        folder.write("cache.json.good", unknownTech.dump());
+        FileStorage storage(folder / "cache.json");
+        const SaveProfile profile = openProfile(storage);
+        EXPECT_EQ(profile.starium, 1260);
+        EXPECT_EQ(profile.techUnlocked.size(), 26);
+        EXPECT_TRUE(profile.continueExist);
+        EXPECT_EQ(json::parse(folder.read("cache.json")), veteran);
+        EXPECT_EQ(folder.read("cache.json.damaged-1"), latest);
+        EXPECT_EQ(folder.read("cache.json.damaged-2"), unknownTech.dump());
+    }
+}
+
 } // namespace
 } // namespace vw
