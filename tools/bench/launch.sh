@@ -31,7 +31,14 @@ as_playtest() {
         '' | '#'*) ;;
         wait) passes "$args" ;;
         tap) echo "$step $args" ;;
-        until) printf 'until %s 3000\nstate\n' "$args" ;;
+        until)
+            printf 'until %s 3000\nstate\n' "$args"
+            # The frame that it ends on is the first of what it waited for, which a change may watch.
+            if ((watched > 0)); then
+                echo "black $change"
+                watched=$((watched - 1))
+            fi
+            ;;
         press) printf 'state\npress %s\n' "$args" ;;
         fight)
             echo "down 0 160 420"

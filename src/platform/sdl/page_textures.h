@@ -40,8 +40,8 @@ public:
     std::int64_t bytesHeld() const;
 
     /// Pages foreseen are loaded only while all the pictures held stay within this, so that holding two
-    /// screens at once never raises the whole launch's peak: play holds up to 16 MiB at a change of stage at
-    /// the trader, but by a launch's end the rest of the process has grown by some 2 MiB.
+    /// screens at once never raises the whole launch's peak: play holds up to some 17 MiB at a change of
+    /// stage at the trader, but by a launch's end the rest of the process has grown by some 2 MiB.
     static constexpr std::int64_t foreseenBytesAtMost = 14 << 20;
 
 private:
