@@ -29,18 +29,10 @@ bool isBlack(const Image& image) {
 void play(const char* profile) {
     Session session({.dataFolder = dataFolder(), .storage = std::make_shared<FileStorage>(profile)});
     Camera camera(session.game().display.library());
-    int number = 1;
-    for (std::string line; std::getline(std::cin, line); ++number) {
-        try {
-            if (line.starts_with("black ")) {
-                std::cout << line << ' ' << isBlack(camera.shoot({&session.game().display})) << std::endl;
-            } else {
-                std::cout << session.run(line) << std::flush;
-            }
-        } catch (const std::exception& failure) {
-            throw std::runtime_error("line " + std::to_string(number) + ": " + line + ": " + failure.what());
-        }
-    }
+    runScript(std::cin, [&](const std::string& line) {
+        if (!line.starts_with("black ")) return session.run(line);
+        return line + (isBlack(camera.shoot({&session.game().display})) ? " 1\n" : " 0\n");
+    });
 }
 
 } // namespace

@@ -43,24 +43,13 @@ SessionOptions parseOptions(std::span<char*> arguments) {
     return options;
 }
 
-void runScript(Session& session) {
-    int number = 1;
-    for (std::string line; std::getline(std::cin, line); ++number) {
-        try {
-            std::cout << session.run(line) << std::flush;
-        } catch (const std::exception& failure) {
-            throw std::runtime_error("line " + std::to_string(number) + ": " + line + ": " + failure.what());
-        }
-    }
-}
-
 } // namespace
 } // namespace vw
 
 int main(int argc, char** argv) {
     try {
         vw::Session session(vw::parseOptions({argv + 1, argv + argc}));
-        vw::runScript(session);
+        vw::runScript(std::cin, [&session](const std::string& line) { return session.run(line); });
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         std::cerr << "playtest: " << failure.what() << '\n';

@@ -1,6 +1,7 @@
 #include "playtest/session.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "core/app.h"
 #include "core/house_campaign.h"
@@ -86,6 +87,17 @@ void Session::noteSounds() {
         if (std::ranges::count(sounds_, playing.sound) == 0) sounds_.push_back(playing.sound);
     }
     audio_.started.clear();
+}
+
+void runScript(std::istream& script, const std::function<std::string(const std::string&)>& run) {
+    int number = 1;
+    for (std::string line; std::getline(script, line); ++number) {
+        try {
+            std::cout << run(line) << std::flush;
+        } catch (const std::exception& failure) {
+            throw std::runtime_error("line " + std::to_string(number) + ": " + line + ": " + failure.what());
+        }
+    }
 }
 
 } // namespace vw

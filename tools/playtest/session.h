@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <istream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,5 +78,8 @@ private:
     std::vector<SoundName> sounds_;
     int frame_ = 0;
 };
+
+/// Hands each line of `script` to `run` and prints what it returns as it comes; a failure names its line.
+void runScript(std::istream& script, const std::function<std::string(const std::string&)>& run);
 
 } // namespace vw
