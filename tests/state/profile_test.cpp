@@ -215,7 +215,7 @@ TEST(Profile, ACopyWithoutItsInstallMarkerGivesWayToARepairOfTheOther) {
     unknownTech["techUnlocked"].push_back(99);
     json unmarked = veteran;
     unmarked.erase("installed");
-    for (const std::string latest : {std::string("{}"), unmarked.dump()}) {
+    for (const std::string& latest : {std::string("{}"), unmarked.dump()}) {
         SCOPED_TRACE(latest.substr(0, 20));
         const ScratchFolder folder;
         folder.write("cache.json", latest);
