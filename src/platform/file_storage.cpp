@@ -198,6 +198,43 @@ std::string refusalOf(const json& object, const std::string& text) {
     return {};
 }
 
+/// What the reader made of one copy: an object unless it could not be read as one, and its fault, if any.
+struct Judged {
+    std::optional<json> object;
+    std::string fault;
+    bool mendable = false;
+
+    bool serves() const { return object && fault.empty(); }
+    bool mends() const { return object && mendable; }
+};
+
+Judged judgeCopy(const FileText& entry, const Storage::Judge& judge) {
+    if (entry.missing || entry.forbidden) return {};
+    Judged judged{.object = entry.text ? parseJsonObject(*entry.text) : std::nullopt};
+    if (!judged.object) {
+        judged.fault = entry.text ? "it cannot be read as one JSON object" : entry.fault;
+        return judged;
+    }
+    Storage::Verdict verdict = judge(*judged.object);
+    judged.fault = std::move(verdict.fault);
+    judged.mendable = verdict.mendable;
+    return judged;
+}
+
+/// The copy that serves, else the first that a repair can keep whole, else the first that reads, for the
+/// caller to repair; -1 for none. The latest comes first in each.
+int chosenOf(const std::array<Judged, 2>& judged) {
+    for (const auto wanted : {&Judged::serves, &Judged::mends}) {
+        for (int copy = 0; copy < 2; ++copy) {
+            if ((judged[copy].*wanted)()) return copy;
+        }
+    }
+    for (int copy = 0; copy < 2; ++copy) {
+        if (judged[copy].object) return copy;
+    }
+    return -1;
+}
+
 } // namespace
 
 std::optional<fs::path> userDataFolder(const char* dataHome, const char* home) {
@@ -288,39 +325,20 @@ json FileStorage::load(const Judge& judge) {
             break;
         }
     }
-
-    std::array<std::optional<json>, 2> objects;
-    std::array<std::string, 2> faults;
-    std::array<bool, 2> mendable{};
-    for (const Copy copy : {latest, good}) {
-        const FileText& entry = found[copy];
-        if (entry.missing || entry.forbidden) continue;
-        if (entry.text) objects[copy] = parseJsonObject(*entry.text);
-        if (!objects[copy]) {
-            faults[copy] = entry.text ? "it cannot be read as one JSON object" : entry.fault;
-            continue;
-        }
-        Verdict verdict = judge(*objects[copy]);
-        faults[copy] = std::move(verdict.fault);
-        mendable[copy] = verdict.mendable;
+    const std::array<Judged, 2> judged{judgeCopy(found[latest], judge), judgeCopy(found[good], judge)};
+    const int chosen = chosenOf(judged);
+    if (keeps_) {
+        const bool standsIn = chosen == good && judged[good].serves();
+        setAsidePassedOver(found, {judged[latest].fault, judged[good].fault}, standsIn);
+        if (standsIn) store(*judged[good].object);
     }
-    const auto serves = [&](Copy copy) { return objects[copy] && faults[copy].empty(); };
-    const auto mends = [&](Copy copy) { return objects[copy] && mendable[copy]; };
-    // The copy that serves, else the first that a repair can keep whole, else the first that reads, for the
-    // caller to repair; -1 for none.
-    const int chosen = serves(latest)    ? latest
-                       : serves(good)    ? good
-                       : mends(latest)   ? latest
-                       : mends(good)     ? good
-                       : objects[latest] ? latest
-                       : objects[good]   ? good
-                                         : -1;
-    const json none = json::object();
-    if (!keeps_) return chosen < 0 ? none : *objects[chosen];
+    return chosen < 0 ? json::object() : *judged[chosen].object;
+}
 
-    // Each entry that is passed over for a fault is set aside before anything is stored over it, a damaged
-    // good copy also when the latest serves. The two copies mostly hold the same text, which is kept once.
-    const bool standsIn = chosen == good && serves(good);
+/// Each entry that is passed over for a fault is set aside before anything is stored over it, a damaged good
+/// copy also when the latest serves. The two copies mostly hold the same text, which is kept once.
+void FileStorage::setAsidePassedOver(const std::array<FileText, 2>& found,
+                                     const std::array<std::string, 2>& faults, bool standsIn) {
     for (const Copy copy : {latest, good}) {
         const bool sameText = copy == good && !faults[latest].empty() && found[good].text &&
                               found[good].text == found[latest].text;
@@ -330,8 +348,6 @@ json FileStorage::load(const Judge& judge) {
     }
     if (standsIn && faults[latest].empty())
         report("using the last good copy of " + shown(names_[latest]) + ", which is missing");
-    if (standsIn) store(*objects[good]);
-    return chosen < 0 ? none : *objects[chosen];
 }
 
 void FileStorage::store(const json& object) {

@@ -55,7 +55,8 @@ private:
     void stopKeeping(const std::string& reason);
     void removeLeftTemporaries() const;
     std::string shown(const std::filesystem::path& name) const;
-    void storeCopy(Copy copy, const std::string& text);
+    void setAsidePassedOver(const std::array<FileText, 2>& found, const std::array<std::string, 2>& faults,
+                            bool standsIn);
     void sayOnce(Copy copy, const std::string& fault);
     void setAside(const FileText& damaged, const std::string& fault, const std::string& outcome);
     std::filesystem::path keep(const FileText& damaged) const;
