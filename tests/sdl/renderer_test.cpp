@@ -267,6 +267,26 @@ TEST_F(RendererTest, APictureOnTwoSheetsIsDrawnFromThePageInUse) {
     expectColour(50, 50, white);
 }
 
+// A page of whole texels beside a sheet draws nothing but copies; the copy there is taken where its sheet is
+// in use, rather than the one on the sheet that the class names first.
+TEST_F(RendererTest, APictureThatLiesBesideTheSheetInUseIsDrawnFromThere) {
+    library.pages.push_back({"third.texels", "battle", 16, 16});
+    library.pages[1].sheet = "common";
+    library.sprites.push_back(library.sprites[small::glowSprite]);
+    library.sprites.back().page = 2;
+    library.sprites[small::glowSprite].copy = static_cast<int>(library.sprites.size()) - 1;
+    library.sprites.back().copy = small::glowSprite;
+    library.folder = folder.path();
+    write(library.pages[2], plain(white));
+    load(plain(white), plain(white));
+
+    add(small::tile, {50, 50});
+    add(small::blinker, {150, 50}, 2);
+    shoot();
+    EXPECT_TRUE(camera->renderer().pages().loaded(2));
+    EXPECT_FALSE(camera->renderer().pages().loaded(1));
+}
+
 TEST_F(RendererTest, AnExpectedPageIsLoadedOverSeveralFramesWithAllItsMipmaps) {
     Image page = plain(black, 1000);
     std::fill(&page.at(0, 984), &page.at(0, 999) + page.width, white);
