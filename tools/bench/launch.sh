@@ -17,8 +17,7 @@
 #                        change of screen, WHAT, whose own fades are looked for in the next FRAMES frames
 # The steps are first rehearsed in playtest, from the same profile and seed, which finds the buttons and the frames;
 # the window's game plays the same chance until a click lands a frame apart. Frames are counted from the start, or
-# from the last look,
-# so that the window is clicked at the frame where playtest pressed. The rehearsal also draws each frame that a
+# from the last look, so that the window is clicked at the frame where playtest pressed. The rehearsal also draws each frame that a
 # change watches, with every picture at hand, and notes which of them the game itself draws black (bench_fades).
 
 bench_folder=$(dirname "${BASH_SOURCE[0]}")
