@@ -1,7 +1,11 @@
 // Preloaded into the unchanged game, this writes a line to the file $FRAME_LOG for each frame that it shows:
 // the time of day and the main thread's processor time so far, both in milliseconds, and the frame's draw
 // calls. With $FRAME_BLACK set, two more: 1 if the frame is black (black.h) and 0 if not, and the
-// milliseconds that telling it took, which are the probe's own.
+// milliseconds that telling it took, which are the probe's own. Last, the whole process's processor time so
+// far, every thread's, in milliseconds.
+//
+// With $FRAME_SEED set, the game draws that number as its seed, so that it plays the same chance as playtest
+// does with that seed.
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -45,6 +49,14 @@ bool isBlack(SDL_Window* window) {
 
 } // namespace
 
+// std::random_device::_M_getval(), by its linker name: what the game's std::random_device{}() comes to.
+extern "C" unsigned int _ZNSt13random_device9_M_getvalEv(void* device) {
+    static const char* const seed = std::getenv("FRAME_SEED");
+    if (seed != nullptr) return static_cast<unsigned int>(std::strtoul(seed, nullptr, 10));
+    static const auto draw = original<unsigned int(void*)>("_ZNSt13random_device9_M_getvalEv");
+    return draw(device);
+}
+
 void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
     static const auto draw = original<decltype(glDrawElements)>("glDrawElements");
     ++drawCalls;
@@ -70,7 +82,7 @@ void SDL_GL_SwapWindow(SDL_Window* window) {
     std::fprintf(log, "%.3f %.3f %d", millisecondsOn(CLOCK_REALTIME), millisecondsOn(CLOCK_THREAD_CPUTIME_ID),
                  drawCalls);
     if (tellBlack) std::fprintf(log, " %d %.3f", black, telling);
-    std::fputc('\n', log);
+    std::fprintf(log, " %.3f\n", millisecondsOn(CLOCK_PROCESS_CPUTIME_ID));
     std::fflush(log);
     drawCalls = 0;
 }

@@ -15,12 +15,14 @@
 #                        player waits to see a screen; the frames are counted afresh from there
 #   change FRAMES WHAT   from here to the next change, the black frames that the window shows are put down to a
 #                        change of screen, WHAT, whose own fades are looked for in the next FRAMES frames
-# The steps are first rehearsed in playtest, from the same profile, which finds the buttons and the frames. The
-# game's seed differs, but not the places of its buttons. Frames are counted from the start, or from the last look,
-# so that the window is clicked at the frame where playtest pressed. The rehearsal also draws each frame that a
+# The steps are first rehearsed in playtest, from the same profile and seed, which finds the buttons and the frames;
+# the window's game plays the same chance until a click lands a frame apart. Frames are counted from the start, or
+# from the last look, so that the window is clicked at the frame where playtest pressed. The rehearsal also draws each frame that a
 # change watches, with every picture at hand, and notes which of them the game itself draws black (bench_fades).
 
 bench_folder=$(dirname "${BASH_SOURCE[0]}")
+# The seed with which bench_fades, like playtest, plays unless told otherwise.
+rehearsal_seed=1
 
 # as_playtest: turns the steps on standard input into playtest's commands, with a state before each press and
 # after each until, and a "black N" after each frame that the Nth change watches.
@@ -123,11 +125,13 @@ window_area() {
         awk -F= '{ v[$1] = $2 } END { print v["WIDTH"] "x" v["HEIGHT"] "+" v["X"] "+" v["Y"] }'
 }
 
-# drive NAME MARKS PEAKS CHANGES: plays the launch in the window, noting the battle's bounds, the peak at each shot
-# and when each change of screen begins.
+# drive NAME MARKS PEAKS CHANGES STEPS: plays the launch in the window, noting the battle's bounds, the peak at each
+# shot, when each change of screen begins and when each step begins, with its line in NAME.steps.
 drive() {
-    local step rest args frame=0 fought state
-    while read -r -u 4 step rest; do
+    local line step rest args frame=0 fought state
+    while IFS=: read -r -u 4 line step; do
+        echo "$(now) $line $step" >>"$5"
+        read -r step rest <<<"$step"
         read -ra args <<<"$rest"
         case $step in
         wait)
@@ -163,22 +167,25 @@ drive() {
         calm) echo "$(now) -" >>"$2" ;;
         change) echo "$(now) $rest" >>"$4" ;;
         esac
-    done 4< <(grep -v -e '^#' -e '^$' "$bench_folder/$1.steps")
+    done 4< <(grep -n -v -e '^#' -e '^$' "$bench_folder/$1.steps")
 }
 
 # whole_launch NAME WHAT: plays a launch from its start to its last step and reports its peak, never reset.
 whole_launch() {
     local states=$XDG_DATA_HOME/states fades=$XDG_DATA_HOME/fades marks=$XDG_DATA_HOME/marks
-    local peaks=$XDG_DATA_HOME/peaks changes=$XDG_DATA_HOME/changes peak
+    local peaks=$XDG_DATA_HOME/peaks changes=$XDG_DATA_HOME/changes steps=$XDG_DATA_HOME/steps peak
     rehearse "$1" "$states" "$fades"
     : >"$marks"
     : >"$peaks"
     : >"$changes"
+    : >"$steps"
     cp "$bench_folder/$1.json" "$profile"
-    FRAME_BLACK=1 launch
+    # The rehearsal's seed, so that the window's game plays the same chance as far as the same frames and
+    # touches take it: the splash and the story, which no touch hurries, frame for frame.
+    FRAME_BLACK=1 FRAME_SEED=$rehearsal_seed launch
     until_frame 1
     window=$(xdotool search --sync --onlyvisible --name '^Voidwake$')
-    drive "$1" "$marks" "$peaks" "$changes" 3<"$states"
+    drive "$1" "$marks" "$peaks" "$changes" "$steps" 3<"$states"
     peak=$(peak_memory)
     close
     echo "$peak" >>"$XDG_DATA_HOME/launch_peaks"
@@ -186,27 +193,49 @@ whole_launch() {
         $2 >= peak && found == "" { found = $1 }
         END { print found == "" ? "reached after the last shot" : "reached by the shot of the " found }
     ' "$peaks")"
-    awk '
-        FNR == NR { at[++marks] = $1; $1 = ""; what[marks] = substr($0, 2); next }
+    battle_gaps "$marks" "$steps" "$1" | tee -a "$XDG_DATA_HOME/launch_gaps"
+    black_at_changes "$changes" "$fades" | tee -a "$XDG_DATA_HOME/launch_blacks"
+}
+
+# battle_gaps MARKS STEPS NAME: the longest gap between two frames in battle, and for each of its kinds; and of the
+# longest, the step under way and the processor time that the frame which ended it took, the main thread's and the
+# rest of the process's, the renderer's threads, so that a slow frame can be told from a wait.
+battle_gaps() {
+    awk -v launch="$3" '
+        FILENAME == ARGV[1] { at[++marks] = $1; $1 = ""; what[marks] = substr($0, 2); next }
+        FILENAME == ARGV[2] { begins[++steps] = $1; line[steps] = $2; $1 = $2 = ""; said[steps] = substr($0, 3); next }
         {
             # A gap is put down to what was under way at the frame before it.
             while (mark < marks && at[mark + 1] <= last) { now = what[++mark]; began[now] = at[mark] }
+            while (step < steps && begins[step + 1] <= last) ++step
+            gap = $1 - last
             if (FNR > 1 && now != "" && now != "-") {
+                ++frames; mains += $2 - lastMain; rests += $NF - lastWhole - ($2 - lastMain)
                 if (!(now in longest)) order[++kinds] = now
-                if ($1 - last > longest[now]) { longest[now] = $1 - last; into[now] = (last - began[now]) / 1000 }
+                if (gap > longest[now]) { longest[now] = gap; into[now] = (last - began[now]) / 1000 }
+                if (gap > most) {
+                    most = gap; worst = now; frame = FNR; main = $2 - lastMain; rest = $NF - lastWhole - main
+                    after = (last - begins[step]) / 1000; worstStep = step
+                }
             }
             last = $1
+            lastMain = $2
+            lastWhole = $NF
         }
         END {
             for (kind = 1; kind <= kinds; ++kind) {
-                if (longest[order[kind]] > most) { most = longest[order[kind]]; worst = order[kind] }
                 list = list sprintf("%s%s %.0f ms, %.1f s into it", kind > 1 ? "; " : "", order[kind],
                                     longest[order[kind]], into[order[kind]])
             }
             printf "  longest gap between two frames in battle: %.0f ms, in %s (%s)\n", most, worst, list
+            verdict = main >= most / 2 ? "a slow frame, the main thread at work for most of it" : \
+                      "the main thread waiting for most of it"
+            printf "    up to frame %d, %.2f s after line %d of %s.steps, \"%s\": the main thread took %.1f ms of" \
+                   " processor time in it and the rest of the process %.1f ms, against %.1f and %.1f ms in a battle" \
+                   " frame on average: %s\n", frame, after, line[worstStep], launch, said[worstStep], main, rest,
+                   mains / frames, rests / frames, verdict
         }
-    ' "$marks" "$FRAME_LOG" | tee -a "$XDG_DATA_HOME/launch_gaps"
-    black_at_changes "$changes" "$fades" | tee -a "$XDG_DATA_HOME/launch_blacks"
+    ' "$1" "$2" "$FRAME_LOG"
 }
 
 # black_at_changes CHANGES FADES: for each change of screen, how long the window showed black, against the black

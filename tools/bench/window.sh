@@ -106,16 +106,20 @@ cpu_ms() {
 renderer_threads() { cat /proc/"$game"/task/*/comm | grep -c '^llvmpipe' || true; }
 
 # in_play FROM CPU_FROM: from then to now, frames a second, the whole process's processor time a second and a
-# frame, the longest gap, the main thread's time a frame and the most draw calls in one.
+# frame, the longest gap, the main thread's time a frame, the most draw calls in one, and the main thread's time
+# in the longest gap.
 in_play() {
     awk -v from="$1" -v to="$(now)" -v cpu="$(($(cpu_ms) - $2))" '
         $1 >= from && !frames++ { start = $1; main = $2 }
-        frames > 1 { if ($1 - last > longest) longest = $1 - last; if ($3 > calls) calls = $3 }
+        frames > 1 {
+            if ($1 - last > longest) { longest = $1 - last; busy = $2 - lastMain }
+            if ($3 > calls) calls = $3
+        }
         frames { last = $1; lastMain = $2 }
         END {
             rate = 1000 * (frames - 1) / (last - start)
-            printf "%.1f %.2f %.1f %.0f %.2f %d\n", rate, cpu / (to - from), cpu / (rate * (to - from) / 1000),
-                   longest, (lastMain - main) / (frames - 1), calls
+            printf "%.1f %.2f %.1f %.0f %.2f %d %.1f\n", rate, cpu / (to - from), cpu / (rate * (to - from) / 1000),
+                   longest, (lastMain - main) / (frames - 1), calls, busy
         }
     ' "$FRAME_LOG"
 }
@@ -127,8 +131,8 @@ in_words() {
     read -ra f <<<"$1"
     local calls=", ${f[5]} draw calls"
     [[ -z ${2:-} ]] || calls=
-    echo "${f[0]} frames a second, ${f[1]} CPU-s a second, ${f[2]} ms of CPU a frame; longest gap ${f[3]} ms," \
-        "main thread ${f[4]} ms a frame$calls"
+    echo "${f[0]} frames a second, ${f[1]} CPU-s a second, ${f[2]} ms of CPU a frame; longest gap ${f[3]} ms" \
+        "(the main thread ${f[6]} ms of it), main thread ${f[4]} ms a frame$calls"
 }
 
 # scene NAME STAGE SECTOR: flies the scene on the game's cores and notes "CORES|NAME|FIGURES" in scenes.
