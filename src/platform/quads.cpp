@@ -1,5 +1,9 @@
 #include "platform/quads.h"
 
+#include <map>
+#include <string_view>
+#include <utility>
+
 #include "platform/display.h"
 #include "platform/library.h"
 #include "platform/poses.h"
@@ -122,15 +126,24 @@ const Sprite& nextCopy(const Library& library, const Sprite& sprite) {
 
 } // namespace
 
-// Ties go to the sprite that the class names first, so that a screen which draws none of its copies' pages
-// loads the same one every time.
+// A tie between pages, as between two pages of copies that nothing else is drawn from, goes to the page whose
+// sheet the frame draws most from, since that is the sheet that the screen loads ahead; a tie between sheets
+// goes to the sprite that the class names first, so that a screen which draws none of its copies' pages loads
+// the same one every time.
 void chooseCopies(const Library& library, Scene& scene) {
     std::vector<int> pageUse(library.pages.size(), 0);
+    std::map<std::string_view, int> sheetUse;
     for (const Quad& quad : scene.quads) {
-        if (quad.sprite->copy < 0) ++pageUse[static_cast<std::size_t>(quad.sprite->page)];
+        if (quad.sprite->copy >= 0) continue;
+        ++pageUse[static_cast<std::size_t>(quad.sprite->page)];
+        ++sheetUse[library.pages[static_cast<std::size_t>(quad.sprite->page)].sheet];
     }
     const auto choose = [&](const Sprite* sprite) {
-        const auto use = [&](const Sprite& each) { return pageUse[static_cast<std::size_t>(each.page)]; };
+        const auto use = [&](const Sprite& each) {
+            const auto page = static_cast<std::size_t>(each.page);
+            const auto sheet = sheetUse.find(library.pages[page].sheet);
+            return std::pair{pageUse[page], sheet == sheetUse.end() ? 0 : sheet->second};
+        };
         const Sprite* chosen = sprite;
         for (const Sprite* other = &nextCopy(library, *sprite); other != sprite;
              other = &nextCopy(library, *other)) {
