@@ -266,6 +266,28 @@ TEST_F(LibraryWriterTest, ALargePictureLeavesOutItsClearPartsAndMarksItsOpaqueOn
     }
 }
 
+// Whole texels are for soft pictures drawn larger than their texels: one level, on every sheet that holds
+// them, even beside the letters' four.
+TEST_F(LibraryWriterTest, WholeTexelsKeepOneMipmapLevelOnEverySheet) {
+    write("cosmic", R"(clip:sheet="common battle" clip:texels="whole")", cover(R"(fill="red")"));
+    write("bonus_planet", R"(clip:sheet="common battle")", cover(R"(fill="blue")"));
+    const Library library = bake();
+
+    const auto copiesOf = [&](ClipName name) {
+        std::vector<std::tuple<std::string, PageFormat, int>> pages;
+        const int first = spriteOf(library[name]);
+        for (int sprite = first; pages.empty() || sprite != first; sprite = library.sprites.at(sprite).copy) {
+            const Page& page = library.pages.at(library.sprites.at(sprite).page);
+            pages.emplace_back(page.sheet, page.format, page.mipmapLevels);
+        }
+        return pages;
+    };
+    EXPECT_THAT(copiesOf("cosmic"), ElementsAre(std::tuple{"common", PageFormat::texels, 1},
+                                                std::tuple{"battle", PageFormat::texels, 1}));
+    EXPECT_THAT(copiesOf("bonus_planet"), ElementsAre(std::tuple{"common", PageFormat::blocks, 4},
+                                                      std::tuple{"battle", PageFormat::blocks, 2}));
+}
+
 TEST_F(LibraryWriterTest, AnEditRewritesOnlyWhatItTouches) {
     const auto writeParts = [&](const std::string& second) {
         sources.write("_parts.svg", svg("", cover(R"(id="first" fill="red")") +

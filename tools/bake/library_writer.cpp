@@ -14,9 +14,12 @@ namespace {
 constexpr const char* pageExtension = ".texels";
 
 /// Letters are drawn at many sizes, some far below the one at which they are baked, and keep four levels,
-/// down to an eighth, which is as far as the atlas keeps neighbours apart. Elsewhere two look the same.
-int mipmapLevelsOf(const std::string& sheet) {
-    return sheet == "common" ? 4 : 2;
+/// down to an eighth, which is as far as the atlas keeps neighbours apart. Elsewhere two look the same. What
+/// is kept in whole texels is soft and drawn larger than its texels, and keeps one level, which the software
+/// renderer samples fastest, on whichever sheet it lies.
+int mipmapLevelsOf(const Owner& owner) {
+    if (owner.wholeTexels) return 1;
+    return owner.sheet == "common" ? 4 : 2;
 }
 
 /// On the `own` sheet, pictures of half the screen or more are loaded one by one, whoever shares them. A
@@ -24,7 +27,7 @@ int mipmapLevelsOf(const std::string& sheet) {
 /// for one that fills much of the screen in battle; on another sheet they lie on a page of their own beside
 /// its pages, which is drawn in a run of its own.
 Bundle bundleFor(const Owner& owner, const Picture& picture) {
-    const int levels = mipmapLevelsOf(owner.sheet);
+    const int levels = mipmapLevelsOf(owner);
     const PageFormat format = owner.wholeTexels ? PageFormat::texels : PageFormat::blocks;
     if (owner.sheet != "own")
         return {owner.sheet, owner.wholeTexels ? owner.sheet + "-texels" : owner.sheet, levels, format};
