@@ -362,5 +362,23 @@ TEST_F(RendererTest, NothingTooFaintToShowIsDrawn) {
     }
 }
 
+// Red and blue change places on the way into a texture of whole texels, band by band and at every level.
+TEST_F(RendererTest, WholeTexelsKeepTheirColoursAtEveryLevel) {
+    constexpr Pixel orange{200, 90, 10, 255};
+    for (const int levels : {1, 4}) {
+        SCOPED_TRACE(levels);
+        display.root().removeChildren();
+        load(plain(white), plain(orange, 1000));
+        library.pages[1].mipmapLevels = levels;
+        library.sprites[small::glowSprite].texels = {500, 900, 8, 8};
+        camera.emplace(library);
+        add(small::blinker, {50, 50}, 2);
+        add(small::blinker, {100.25, 100.25}, 2)->setSize(0.5, 0.5);
+        shoot();
+        expectColour(50, 50, orange);
+        expectColour(100, 100, orange);
+    }
+}
+
 } // namespace
 } // namespace vw
