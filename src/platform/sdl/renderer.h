@@ -10,16 +10,18 @@
 
 namespace vw {
 
-/// Draws display trees with one shader and one vertex buffer, a draw call for each batch. It takes over the
-/// GL context that is current when it is made, and what it makes there dies with that context.
+/// Draws display trees with one vertex buffer, a draw call for each batch, each with the cheaper of two
+/// programs that draws it the same. It takes over the GL context that is current when it is made, and what it
+/// makes there dies with that context.
 class Renderer {
 public:
     explicit Renderer(const Library& library);
 
     /// Clears the framebuffer and draws the displays, bottom to top, stretched over `viewport` (in pixels). A
-    /// page that it draws and that is not loaded yet is loaded first, whole, so a frame is never drawn
-    /// without its pictures: at a change of screen that was not foreseen, the last picture stays up until the
-    /// new one is drawn.
+    /// first quad that is a plate of one colour over the whole screen is not drawn: the viewport is cleared
+    /// to its colour instead. A page that it draws and that is not loaded yet is loaded first, whole, so a
+    /// frame is never drawn without its pictures: at a change of screen that was not foreseen, the last
+    /// picture stays up until the new one is drawn.
     void draw(std::initializer_list<Display*> displays, const Rect& viewport);
 
     /// Call once a frame, after it is presented: loads some of what the next ones will need.
@@ -30,12 +32,15 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
+    void clearViewport(Pixel colour, const Rect& viewport);
     void uploadVertices(std::span<const Batches::Batch> batches);
     void addVertices(const Quad& quad, const Page& page);
     void growIndices(std::size_t quadCount);
 
     const Library& library_;
     PageTextures pages_;
+    SpritePrograms programs_;
+    GLuint programInUse_ = 0;
     Scene scene_;
     Batches batches_;
     std::vector<Vertex> vertices_;
