@@ -36,6 +36,10 @@ bool drawsPlainly(const Batches::Batch& batch, const Page& page) {
            std::ranges::all_of(batch.quads, [](const Quad* quad) { return quad->tint == Tint{}; });
 }
 
+bool isPowerOfTwo(int side) {
+    return std::has_single_bit(static_cast<unsigned>(side));
+}
+
 template <typename Item>
 void fillBuffer(GLenum target, const std::vector<Item>& items, GLenum usage) {
     glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(Item)), items.data(), usage);
@@ -49,6 +53,28 @@ Renderer::Renderer(const Library& library) : library_(library), pages_(library) 
     programs_ = useSpriteShader();
     programInUse_ = programs_.tinted;
     glClearColor(0, 0, 0, 1);
+    // The software renderer makes code for each of these the first time that it draws it.
+    for (const Page& page : library.pages) {
+        for (const bool blended : {true, false}) {
+            for (const bool plain : {false, true}) {
+                if (plain && !mayBeDrawnPlainly(page)) continue;
+                const Way way{page.format,
+                              page.mipmapLevels > 1,
+                              isPowerOfTwo(page.width),
+                              isPowerOfTwo(page.height),
+                              blended,
+                              plain};
+                if (std::ranges::find(unpractised_, way) == unpractised_.end()) unpractised_.push_back(way);
+            }
+        }
+    }
+}
+
+void Renderer::tidy() {
+    pages_.tidy();
+    if (unpractised_.empty()) return;
+    practise(unpractised_.back());
+    unpractised_.pop_back();
 }
 
 void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewport) {
@@ -95,6 +121,37 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
         firstIndex += indices;
     }
     drawCalls_ = static_cast<int>(batches.size());
+}
+
+// A few pixels of a small texture of the same form, in a corner of a frame already shown, which the next one
+// clears.
+void Renderer::practise(const Way& way) {
+    const Page page{.width = way.evenWidth ? 16 : 24,
+                    .height = way.evenHeight ? 16 : 24,
+                    .mipmapLevels = way.mipmapped ? 2 : 1,
+                    .format = way.format};
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    PageUpload::makeRoom(page, pages_.forms());
+    vertices_.assign(quadCorners.size(), {});
+    for (std::size_t corner = 0; corner < quadCorners.size(); ++corner) {
+        vertices_[corner].x = static_cast<float>(quadCorners[corner].x * 0.01 - 1);
+        vertices_[corner].y = static_cast<float>(quadCorners[corner].y * 0.01 - 1);
+        vertices_[corner].u = static_cast<float>(quadCorners[corner].x);
+        vertices_[corner].v = static_cast<float>(quadCorners[corner].y);
+    }
+    fillBuffer(GL_ARRAY_BUFFER, vertices_, GL_STREAM_DRAW);
+    growIndices(1);
+    if (way.blended) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    const GLuint program = way.plain ? programs_.plain : programs_.tinted;
+    if (program != programInUse_) glUseProgram(programInUse_ = program);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadTriangles.size()), GL_UNSIGNED_INT, nullptr);
+    glDeleteTextures(1, &texture);
 }
 
 // Outside the viewport the window stays black. Where the viewport is the whole window, the renderer sees that

@@ -24,14 +24,27 @@ public:
     /// picture stays up until the new one is drawn.
     void draw(std::initializer_list<Display*> displays, const Rect& viewport);
 
-    /// Call once a frame, after it is presented: loads some of what the next ones will need.
-    void tidy() { pages_.tidy(); }
+    /// Call once a frame, after it is presented: loads some of what the next ones will need, and draws out of
+    /// sight one way of drawing a run that no frame has yet, so that the software renderer makes its code for
+    /// it in the first frames, while the splash is up, and not in a frame of play.
+    void tidy();
 
     const PageTextures& pages() const { return pages_; }
     /// In the last frame.
     int drawCalls() const { return drawCalls_; }
 
 private:
+    /// What the software renderer makes code for: a program, blending, and a form of page.
+    struct Way {
+        PageFormat format;
+        bool mipmapped;
+        bool evenWidth; ///< A power of two.
+        bool evenHeight;
+        bool blended;
+        bool plain;
+        bool operator==(const Way&) const = default;
+    };
+    void practise(const Way& way);
     void clearViewport(Pixel colour, const Rect& viewport);
     void uploadVertices(std::span<const Batches::Batch> batches);
     void addVertices(const Quad& quad, const Page& page);
@@ -45,6 +58,7 @@ private:
     Batches batches_;
     std::vector<Vertex> vertices_;
     std::size_t indexedQuads_ = 0;
+    std::vector<Way> unpractised_;
     int drawCalls_ = 0;
 };
 
