@@ -8,6 +8,7 @@
 
 #include "platform/asset_names.h"
 #include "platform/geometry.h"
+#include "platform/pixel.h"
 #include "platform/text_field.h"
 
 namespace vw {
@@ -48,6 +49,8 @@ struct Sprite {
     /// The next of the same picture on other sheets, round in a ring, or -1. The renderer draws the one whose
     /// page the frame draws most from, so that each screen loads only its own sheets.
     int copy = -1;
+    /// Of every texel, premultiplied, where all are alike.
+    std::optional<Pixel> colour;
 };
 
 /// Where a layer or a child stands at one moment.

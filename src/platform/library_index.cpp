@@ -9,7 +9,7 @@ namespace vw {
 namespace {
 
 /// Raise the number when a record below changes.
-constexpr std::string_view signature = "Voidwake pictures 6\n";
+constexpr std::string_view signature = "Voidwake pictures 7\n";
 
 template <typename Record, typename Kind>
 concept Is = std::same_as<std::remove_const_t<Record>, Kind>;
@@ -19,8 +19,9 @@ concept Is = std::same_as<std::remove_const_t<Record>, Kind>;
 void fields(auto& io, Is<Rect> auto& r)      { io(r.x, r.y, r.width, r.height); }
 void fields(auto& io, Is<Matrix> auto& m)    { io(m.a, m.b, m.c, m.d, m.tx, m.ty); }
 void fields(auto& io, Is<Page> auto& p)      { io(p.file, p.sheet, p.width, p.height, p.mipmapLevels, p.format); }
+void fields(auto& io, Is<Pixel> auto& p)     { io(p.red, p.green, p.blue, p.alpha); }
 void fields(auto& io, Is<Piece> auto& p)     { io(p.texels, p.opaque); }
-void fields(auto& io, Is<Sprite> auto& s)    { io(s.page, s.texels, s.area, s.opaque, s.pieces, s.copy); }
+void fields(auto& io, Is<Sprite> auto& s)    { io(s.page, s.texels, s.area, s.opaque, s.pieces, s.copy, s.colour); }
 void fields(auto& io, Is<Pose> auto& p)      { io(p.matrix, p.alpha, p.sprite); }
 void fields(auto& io, Is<Layer> auto& l)     { io(l.shownOn, l.clock, l.poses, l.additive); }
 void fields(auto& io, Is<HitShape> auto& h)  { io(h.area, h.columns, h.rows, h.cells); }

@@ -1,5 +1,7 @@
 #include "platform/quads.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -116,6 +118,26 @@ bool hidesWhatIsBeneath(const Quad& quad) {
 
 void collectQuads(const Display& display, Scene& scene) {
     Collector{display.library(), scene}.addClip(display.root(), {});
+}
+
+// Blocks may not hold the colour exactly. The shader adds the tint to the texel, keeps it within the texel's
+// alpha, which is whole, fades it, and the framebuffer keeps it within range and rounds.
+std::optional<Pixel> takePlate(const Library& library, Scene& scene) {
+    if (scene.quads.empty()) return {};
+    const Quad& quad = scene.quads.front();
+    const std::optional<Pixel>& texel = quad.sprite->colour;
+    if (!texel || library.pages[static_cast<std::size_t>(quad.sprite->page)].format != PageFormat::texels ||
+        !hidesTheScreen(quad, quad.matrix.enclose(areaOf(quad))))
+        return {};
+    const auto channel = [&quad](std::uint8_t value, double tint) {
+        return static_cast<std::uint8_t>(
+            std::lround(std::min(std::clamp(value + tint, 0.0, 255.0) * quad.alpha, 255.0)));
+    };
+    const Pixel colour{channel(texel->red, quad.tint.red), channel(texel->green, quad.tint.green),
+                       channel(texel->blue, quad.tint.blue), 255};
+    scene.unseen.push_back(quad.sprite);
+    scene.quads.erase(scene.quads.begin());
+    return colour;
 }
 
 namespace {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/clip.h"
+#include "platform/pixel.h"
 
 namespace vw {
 
@@ -36,6 +38,11 @@ struct Scene {
 
 /// Adds what the display shows.
 void collectQuads(const Display& display, Scene& scene);
+
+/// Takes out the scene's first quad if it is a plate of one colour in whole texels that hides the whole
+/// screen, and returns the colour that it draws, for the frame to be cleared to. Its sprite joins `unseen`,
+/// since it is drawn again as soon as anything comes beneath it.
+std::optional<Pixel> takePlate(const Library& library, Scene& scene);
 
 /// Takes, for each picture that lies on several sheets, the copy on the page that the scene draws most from,
 /// so that the copies cost no draw call and each screen loads only its own sheets.

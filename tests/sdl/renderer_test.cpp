@@ -382,5 +382,96 @@ TEST_F(RendererTest, NothingTooFaintToShowIsDrawn) {
     }
 }
 
+// Red and blue change places on the way into a texture of whole texels, band by band and at every level.
+TEST_F(RendererTest, WholeTexelsKeepTheirColoursAtEveryLevel) {
+    constexpr Pixel orange{200, 90, 10, 255};
+    for (const int levels : {1, 4}) {
+        SCOPED_TRACE(levels);
+        display.root().removeChildren();
+        load(plain(white), plain(orange, 1000));
+        library.pages[1].mipmapLevels = levels;
+        library.sprites[small::glowSprite].texels = {500, 900, 8, 8};
+        camera.emplace(library);
+        add(small::blinker, {50, 50}, 2);
+        add(small::blinker, {100.25, 100.25}, 2)->setSize(0.5, 0.5);
+        shoot();
+        expectColour(50, 50, orange);
+        expectColour(100, 100, orange);
+    }
+}
+
+// Where no quad of a run has a tint, it may be drawn by a plainer program, which must draw the very same: a
+// tint too slight to move a level keeps to the tinted one. A quad with a tint keeps it in any run.
+TEST_F(RendererTest, ARunWithoutATintLooksAsItDoesWithOne) {
+    Image stripes = plain(black);
+    for (std::size_t index = 0; index < stripes.pixels.size(); index += 2) stripes.pixels[index] = white;
+    struct Case {
+        const char* name;
+        int levels;
+        double side; ///< Of the sprites: at 2.5, the sharper of two levels is drawn.
+    };
+    for (const Case& each :
+         {Case{"one level", 1, 20}, Case{"one level, small", 1, 2.5}, Case{"two levels, small", 2, 2.5}}) {
+        SCOPED_TRACE(each.name);
+        display.root().removeChildren();
+        load(stripes);
+        library.pages[0].mipmapLevels = each.levels;
+        camera.emplace(library);
+        std::vector<ClipPtr> clips;
+        for (const double x : {50, 80, 110}) {
+            clips.push_back(add(small::tile, {x, 50}));
+            clips.back()->setSize(each.side, each.side);
+        }
+        shoot();
+        const Image untinted = picture;
+        EXPECT_EQ(camera->renderer().drawCalls(), 1);
+
+        clips[0]->tint = {0, 0, 0.01};
+        shoot();
+        EXPECT_TRUE(std::ranges::equal(picture.pixels, untinted.pixels, [](Pixel a, Pixel b) {
+            return std::abs(a.red - b.red) <= 1 && std::abs(a.green - b.green) <= 1 &&
+                   std::abs(a.blue - b.blue) <= 1;
+        }));
+
+        clips[0]->tint = {};
+        clips[1]->tint = {-255, 0, 0};
+        shoot();
+        int reddest = 0;
+        for (int y = 2 * 40; y < 2 * 60; ++y) {
+            for (int x = 2 * 70; x < 2 * 90; ++x) reddest = std::max<int>(reddest, picture.at(x, y).red);
+        }
+        EXPECT_EQ(reddest, 0);
+    }
+}
+
+// A plate of one colour over the whole screen is not drawn: the frame is cleared to the colour it would draw.
+TEST_F(RendererTest, APlateOfOneColourIsClearedTo) {
+    struct Case {
+        const char* name;
+        bool oneColour;
+        double alpha;
+        double left;
+        int drawCalls;
+    };
+    library.sprites[small::tileSprite].opaque = true;
+    load(plain({10, 20, 30, 255}));
+    for (const Case& each : {Case{"a plate", true, 1, 160, 1}, Case{"of several colours", false, 1, 160, 2},
+                             Case{"faded", true, 0.999, 160, 2}, Case{"short of an edge", true, 1, 161, 2}}) {
+        SCOPED_TRACE(each.name);
+        library.sprites[small::tileSprite].colour =
+            each.oneColour ? std::optional<Pixel>{{10, 20, 30, 255}} : std::nullopt;
+        display.root().removeChildren();
+        const ClipPtr plate = add(small::tile, {each.left, 240});
+        plate->setSize(screenWidth, screenHeight);
+        plate->tint = {100, -40, 300};
+        plate->alpha = each.alpha;
+        add(small::blinker, {50, 50}, 2);
+        shoot();
+        EXPECT_EQ(camera->renderer().drawCalls(), each.drawCalls);
+        expectColour(100, 300, {110, 0, 255, 255});
+        expectColour(50, 50, white);
+    }
+}
+
 } // namespace
 } // namespace vw

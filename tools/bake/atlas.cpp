@@ -121,6 +121,15 @@ bool isOpaque(const Image& image) {
     return std::ranges::all_of(image.texels, [](std::uint32_t texel) { return texel >> 24 == 0xff; });
 }
 
+std::optional<Pixel> colourOf(const Image& image) {
+    if (image.texels.empty()) return {};
+    const std::uint32_t first = image.texels.front();
+    if (!std::ranges::all_of(image.texels, [first](std::uint32_t texel) { return texel == first; }))
+        return {};
+    return Pixel{static_cast<std::uint8_t>(first >> 16), static_cast<std::uint8_t>(first >> 8),
+                 static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(first >> 24)};
+}
+
 std::vector<Box> pageSizes(const std::vector<Placement>& placements, int mipmapLevels) {
     const int unit = pageUnitOf(mipmapLevels);
     std::vector<Box> sizes;
@@ -168,7 +177,8 @@ void Atlas::layOutBundle(const Bundle& bundle, const std::vector<Entry>& entries
         const Box texels{cell.x + padding, cell.y + padding, image.width, image.height};
         const std::vector<Piece> pieces = piecesOf(layout.pages[page].image, texels, bundle.mipmapLevels);
         for (const int sprite : entries[i].sprites)
-            layout.sprites[sprite] = {page, texels.rect(), areas_[sprite], isOpaque(image), pieces};
+            layout.sprites[sprite] = {page, texels.rect(),  areas_[sprite], isOpaque(image), pieces,
+                                      -1,   colourOf(image)};
     }
 }
 

@@ -28,7 +28,8 @@ bool hasExtension(std::string_view name) {
 } // namespace
 
 PageTextures::PageTextures(const Library& library)
-    : folder_(library.folder), samplesBlocks_(hasExtension("GL_EXT_texture_compression_s3tc")) {
+    : folder_(library.folder), forms_{.blocks = hasExtension("GL_EXT_texture_compression_s3tc"),
+                                      .blueFirst = hasExtension("GL_EXT_texture_format_BGRA8888")} {
     for (const Page& each : library.pages) {
         if (!std::filesystem::exists(folder_ / each.file))
             throw std::runtime_error("cannot find the picture " + (folder_ / each.file).string());
@@ -85,7 +86,7 @@ PageTextures::Entry& PageTextures::keep(int page, int frames) {
 }
 
 std::int64_t PageTextures::bytesOf(const Page& page) const {
-    const std::int64_t texelBytes = samplesBlocks_ && page.format == PageFormat::blocks ? 1 : 4;
+    const std::int64_t texelBytes = forms_.blocks && page.format == PageFormat::blocks ? 1 : 4;
     std::int64_t bytes = 0;
     for (int level = 0; level < page.mipmapLevels; ++level)
         bytes += texelBytes * (page.width >> level) * (page.height >> level);
@@ -96,7 +97,7 @@ std::int64_t PageTextures::bytesOf(const Page& page) const {
 int PageTextures::loadBand(Entry& entry) {
     if (entry.texture == 0) {
         glGenTextures(1, &entry.texture);
-        entry.upload = std::make_unique<PageUpload>(entry.texture, *entry.page, folder_, samplesBlocks_);
+        entry.upload = std::make_unique<PageUpload>(entry.texture, *entry.page, folder_, forms_);
     }
     const int texels = entry.upload->moveBand();
     if (entry.upload->done()) entry.upload.reset();

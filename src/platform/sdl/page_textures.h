@@ -36,6 +36,7 @@ public:
 
     const Page& page(int index) const { return *entries_[static_cast<std::size_t>(index)].page; }
     bool loaded(int index) const { return entries_[static_cast<std::size_t>(index)].loaded(); }
+    PageUpload::Forms forms() const { return forms_; }
     /// What the textures made so far take, loaded or not.
     std::int64_t bytesHeld() const;
 
@@ -62,7 +63,7 @@ private:
     void loadForeseen(int allowance);
 
     std::filesystem::path folder_;
-    bool samplesBlocks_; ///< Whether the context keeps pages in blocks as they are.
+    PageUpload::Forms forms_;
     std::vector<Entry> entries_;
     std::int64_t frame_ = 0;
 };

@@ -2,22 +2,41 @@
 
 #include <GLES2/gl2ext.h>
 #include <algorithm>
+#include <utility>
 
 #include "platform/texel_blocks.h"
 
 namespace vw {
 
-PageUpload::PageUpload(GLuint texture, const Page& page, const std::filesystem::path& folder,
-                       bool samplesBlocks)
-    : texture_(texture), page_(page), keptInBlocks_(samplesBlocks && page.format == PageFormat::blocks),
-      reader_(folder / page.file, page.width) {
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, page.mipmapLevels,
-                   keptInBlocks_ ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : GL_RGBA8, page.width, page.height);
+GLenum PageUpload::formOf(const Page& page, Forms forms) {
+    if (page.format == PageFormat::blocks) return forms.blocks ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : GL_RGBA8;
+    return forms.blueFirst ? GL_BGRA_EXT : GL_RGBA8;
+}
+
+void PageUpload::makeRoom(const Page& page, Forms forms) {
+    const GLenum form = formOf(page, forms);
+    if (form == GL_BGRA_EXT) {
+        // Which the renderer takes only unsized, and so not as storage.
+        for (int level = 0; level < page.mipmapLevels; ++level) {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_BGRA_EXT, page.width >> level, page.height >> level, 0,
+                         GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, page.mipmapLevels - 1);
+    } else {
+        glTexStorage2D(GL_TEXTURE_2D, page.mipmapLevels, form, page.width, page.height);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     page.mipmapLevels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+PageUpload::PageUpload(GLuint texture, const Page& page, const std::filesystem::path& folder, Forms forms)
+    : texture_(texture), page_(page), keptInBlocks_(forms.blocks && page.format == PageFormat::blocks),
+      blueFirst_(forms.blueFirst && page.format == PageFormat::texels),
+      reader_(folder / page.file, page.width) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    makeRoom(page, forms);
 }
 
 int PageUpload::moveBand() {
@@ -37,9 +56,13 @@ int PageUpload::moveBand() {
 void PageUpload::moveTexels(int rows) {
     band_.resize(page_.width, rows);
     reader_.read(band_.pixels);
+    if (blueFirst_) {
+        for (Pixel& texel : band_.pixels) std::swap(texel.red, texel.blue);
+    }
+    const GLenum order = blueFirst_ ? GL_BGRA_EXT : GL_RGBA;
     for (int level = 0; level < page_.mipmapLevels; ++level) {
         if (level > 0) halve(band_);
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, nextRow_ >> level, band_.width, band_.height, GL_RGBA,
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, nextRow_ >> level, band_.width, band_.height, order,
                         GL_UNSIGNED_BYTE, band_.pixels.data());
     }
 }

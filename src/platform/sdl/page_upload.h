@@ -12,9 +12,20 @@ namespace vw {
 /// spread over frames and the page is never in memory twice.
 class PageUpload {
 public:
-    /// Gives the texture, which must be new, room for the page. A page in blocks is kept so if the renderer
-    /// `samplesBlocks`, and otherwise in whole texels.
-    PageUpload(GLuint texture, const Page& page, const std::filesystem::path& folder, bool samplesBlocks);
+    /// What the context keeps as it is.
+    struct Forms {
+        bool blocks = false; ///< Else a page in blocks is kept in whole texels.
+        /// Texels blue first, which the software renderer fills far faster. Else red first.
+        bool blueFirst = false;
+    };
+
+    /// The texture's internal format for the page.
+    static GLenum formOf(const Page& page, Forms forms);
+    /// Gives the bound texture, which must be new, room for the page, and says how it is sampled.
+    static void makeRoom(const Page& page, Forms forms);
+
+    /// Gives the texture, which must be new, room for the page.
+    PageUpload(GLuint texture, const Page& page, const std::filesystem::path& folder, Forms forms);
 
     /// Returns the number of texels that it moved. Throws `std::runtime_error` if the file is missing or
     /// damaged.
@@ -28,6 +39,7 @@ private:
     GLuint texture_;
     const Page& page_;
     bool keptInBlocks_;
+    bool blueFirst_;
     PageReader reader_;
     Image band_;
     std::vector<std::byte> blocks_;

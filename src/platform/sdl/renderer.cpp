@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 
 #include "platform/display.h"
 
@@ -23,6 +24,22 @@ void bindNewBuffer(GLenum target) {
     glBindBuffer(target, buffer);
 }
 
+/// Whole texels are premultiplied, so never beyond their alpha, where blocks may be, and the sharper level
+/// matters only where there are more.
+bool mayBeDrawnPlainly(const Page& page) {
+    return page.format == PageFormat::texels && page.mipmapLevels == 1;
+}
+
+/// Where the plain program draws the very picture that the tinted one would.
+bool drawsPlainly(const Batches::Batch& batch, const Page& page) {
+    return mayBeDrawnPlainly(page) &&
+           std::ranges::all_of(batch.quads, [](const Quad* quad) { return quad->tint == Tint{}; });
+}
+
+bool isPowerOfTwo(int side) {
+    return std::has_single_bit(static_cast<unsigned>(side));
+}
+
 template <typename Item>
 void fillBuffer(GLenum target, const std::vector<Item>& items, GLenum usage) {
     glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(Item)), items.data(), usage);
@@ -33,8 +50,31 @@ void fillBuffer(GLenum target, const std::vector<Item>& items, GLenum usage) {
 Renderer::Renderer(const Library& library) : library_(library), pages_(library) {
     bindNewBuffer(GL_ARRAY_BUFFER);
     bindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
-    useSpriteShader();
+    programs_ = useSpriteShader();
+    programInUse_ = programs_.tinted;
     glClearColor(0, 0, 0, 1);
+    // The software renderer makes code for each of these the first time that it draws it.
+    for (const Page& page : library.pages) {
+        for (const bool blended : {true, false}) {
+            for (const bool plain : {false, true}) {
+                if (plain && !mayBeDrawnPlainly(page)) continue;
+                const Way way{page.format,
+                              page.mipmapLevels > 1,
+                              isPowerOfTwo(page.width),
+                              isPowerOfTwo(page.height),
+                              blended,
+                              plain};
+                if (std::ranges::find(unpractised_, way) == unpractised_.end()) unpractised_.push_back(way);
+            }
+        }
+    }
+}
+
+void Renderer::tidy() {
+    pages_.tidy();
+    if (unpractised_.empty()) return;
+    practise(unpractised_.back());
+    unpractised_.pop_back();
 }
 
 void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewport) {
@@ -51,6 +91,7 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
         for (const int page : display->takeForeseenPages()) pages_.foresee(page);
     }
     chooseCopies(library_, scene_);
+    const std::optional<Pixel> plate = takePlate(library_, scene_);
     for (const Sprite* sprite : scene_.unseen) pages_.expect(sprite->page);
     const std::span batches = batches_.sort(scene_.quads);
     for (const Batches::Batch& batch : batches) pages_.keep(batch.page);
@@ -61,6 +102,7 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
     glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
                static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
     glClear(GL_COLOR_BUFFER_BIT);
+    if (plate) clearViewport(*plate, viewport);
     uploadVertices(batches);
     std::size_t firstIndex = 0;
     for (const Batches::Batch& batch : batches) {
@@ -70,12 +112,58 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
         } else {
             glDisable(GL_BLEND);
         }
+        const GLuint program =
+            drawsPlainly(batch, pages_.page(batch.page)) ? programs_.plain : programs_.tinted;
+        if (program != programInUse_) glUseProgram(programInUse_ = program);
         glBindTexture(GL_TEXTURE_2D, pages_.texture(batch.page));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(firstIndex * sizeof(GLuint)));
         firstIndex += indices;
     }
     drawCalls_ = static_cast<int>(batches.size());
+}
+
+// A few pixels of a small texture of the same form, in a corner of a frame already shown, which the next one
+// clears.
+void Renderer::practise(const Way& way) {
+    const Page page{.width = way.evenWidth ? 16 : 24,
+                    .height = way.evenHeight ? 16 : 24,
+                    .mipmapLevels = way.mipmapped ? 2 : 1,
+                    .format = way.format};
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    PageUpload::makeRoom(page, pages_.forms());
+    vertices_.assign(quadCorners.size(), {});
+    for (std::size_t corner = 0; corner < quadCorners.size(); ++corner) {
+        vertices_[corner].x = static_cast<float>(quadCorners[corner].x * 0.01 - 1);
+        vertices_[corner].y = static_cast<float>(quadCorners[corner].y * 0.01 - 1);
+        vertices_[corner].u = static_cast<float>(quadCorners[corner].x);
+        vertices_[corner].v = static_cast<float>(quadCorners[corner].y);
+    }
+    fillBuffer(GL_ARRAY_BUFFER, vertices_, GL_STREAM_DRAW);
+    growIndices(1);
+    if (way.blended) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    const GLuint program = way.plain ? programs_.plain : programs_.tinted;
+    if (program != programInUse_) glUseProgram(programInUse_ = program);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadTriangles.size()), GL_UNSIGNED_INT, nullptr);
+    glDeleteTextures(1, &texture);
+}
+
+// Outside the viewport the window stays black. Where the viewport is the whole window, the renderer sees that
+// the scissor cuts nothing and clears as fast as without it.
+void Renderer::clearViewport(Pixel colour, const Rect& viewport) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
+              static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
+    glClearColor(colour.red / 255.0F, colour.green / 255.0F, colour.blue / 255.0F, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::uploadVertices(std::span<const Batches::Batch> batches) {

@@ -10,36 +10,55 @@
 
 namespace vw {
 
-/// Draws display trees with one shader and one vertex buffer, a draw call for each batch. It takes over the
-/// GL context that is current when it is made, and what it makes there dies with that context.
+/// Draws display trees with one vertex buffer, a draw call for each batch, each with the cheaper of two
+/// programs that draws it the same. It takes over the GL context that is current when it is made, and what it
+/// makes there dies with that context.
 class Renderer {
 public:
     explicit Renderer(const Library& library);
 
     /// Clears the framebuffer and draws the displays, bottom to top, stretched over `viewport` (in pixels). A
-    /// page that it draws and that is not loaded yet is loaded first, whole, so a frame is never drawn
-    /// without its pictures: at a change of screen that was not foreseen, the last picture stays up until the
-    /// new one is drawn.
+    /// first quad that is a plate of one colour over the whole screen is not drawn: the viewport is cleared
+    /// to its colour instead. A page that it draws and that is not loaded yet is loaded first, whole, so a
+    /// frame is never drawn without its pictures: at a change of screen that was not foreseen, the last
+    /// picture stays up until the new one is drawn.
     void draw(std::initializer_list<Display*> displays, const Rect& viewport);
 
-    /// Call once a frame, after it is presented: loads some of what the next ones will need.
-    void tidy() { pages_.tidy(); }
+    /// Call once a frame, after it is presented: loads some of what the next ones will need, and draws out of
+    /// sight one way of drawing a run that no frame has yet, so that the software renderer makes its code for
+    /// it in the first frames, while the splash is up, and not in a frame of play.
+    void tidy();
 
     const PageTextures& pages() const { return pages_; }
     /// In the last frame.
     int drawCalls() const { return drawCalls_; }
 
 private:
+    /// What the software renderer makes code for: a program, blending, and a form of page.
+    struct Way {
+        PageFormat format;
+        bool mipmapped;
+        bool evenWidth; ///< A power of two.
+        bool evenHeight;
+        bool blended;
+        bool plain;
+        bool operator==(const Way&) const = default;
+    };
+    void practise(const Way& way);
+    void clearViewport(Pixel colour, const Rect& viewport);
     void uploadVertices(std::span<const Batches::Batch> batches);
     void addVertices(const Quad& quad, const Page& page);
     void growIndices(std::size_t quadCount);
 
     const Library& library_;
     PageTextures pages_;
+    SpritePrograms programs_;
+    GLuint programInUse_ = 0;
     Scene scene_;
     Batches batches_;
     std::vector<Vertex> vertices_;
     std::size_t indexedQuads_ = 0;
+    std::vector<Way> unpractised_;
     int drawCalls_ = 0;
 };
 

@@ -37,6 +37,28 @@ void main() {
     colour = vec4(clamp(texel.rgb + tint * texel.a, 0., texel.a) * fade.x, texel.a * fade.y);
 })";
 
+// The texel times its fade, which the software renderer fills several times as fast as anything more.
+constexpr const char* plainVertexSource = R"(#version 300 es
+layout(location = 0) in vec4 cornerPlace;
+layout(location = 2) in vec2 cornerFade;
+out vec2 uv;
+flat out vec4 fade;
+void main() {
+    gl_Position = vec4(cornerPlace.xy, 0., 1.);
+    uv = cornerPlace.zw;
+    fade = cornerFade.xxxy;
+})";
+
+constexpr const char* plainFragmentSource = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D page;
+in vec2 uv;
+flat in vec4 fade;
+out vec4 colour;
+void main() {
+    colour = texture(page, uv) * fade;
+})";
+
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -45,10 +67,10 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
     glDeleteShader(shader);
 }
 
-GLuint linkProgram() {
+GLuint linkProgram(const char* vertex, const char* fragment) {
     const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, vertexSource);
-    attachShader(program, GL_FRAGMENT_SHADER, fragmentSource);
+    attachShader(program, GL_VERTEX_SHADER, vertex);
+    attachShader(program, GL_FRAGMENT_SHADER, fragment);
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -67,8 +89,10 @@ void describeAttribute(GLuint location, GLint floats, std::size_t offset) {
 
 } // namespace
 
-void useSpriteShader() {
-    glUseProgram(linkProgram());
+SpritePrograms useSpriteShader() {
+    const SpritePrograms programs{.tinted = linkProgram(vertexSource, fragmentSource),
+                                  .plain = linkProgram(plainVertexSource, plainFragmentSource)};
+    glUseProgram(programs.tinted);
     glReleaseShaderCompiler(); // Its tables take six megabytes.
     describeAttribute(0, 4, offsetof(Vertex, x));
     describeAttribute(1, 3, offsetof(Vertex, red));
@@ -76,6 +100,7 @@ void useSpriteShader() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    return programs;
 }
 
 } // namespace vw
