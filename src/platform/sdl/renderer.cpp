@@ -53,7 +53,10 @@ Renderer::Renderer(const Library& library) : library_(library), pages_(library) 
     programs_ = useSpriteShader();
     programInUse_ = programs_.tinted;
     glClearColor(0, 0, 0, 1);
-    // The software renderer makes code for each of these the first time that it draws it.
+    // The software renderer makes code for each way of drawing the first time that it draws it, some 2 to 8
+    // ms each: here, before the first frame, rather than in a frame of play or one of the splash's black
+    // ones, which it would hold up.
+    std::vector<Way> ways;
     for (const Page& page : library.pages) {
         for (const bool blended : {true, false}) {
             for (const bool plain : {false, true}) {
@@ -64,17 +67,15 @@ Renderer::Renderer(const Library& library) : library_(library), pages_(library) 
                               isPowerOfTwo(page.height),
                               blended,
                               plain};
-                if (std::ranges::find(unpractised_, way) == unpractised_.end()) unpractised_.push_back(way);
+                if (std::ranges::find(ways, way) == ways.end()) ways.push_back(way);
             }
         }
     }
+    for (const Way& way : ways) practise(way);
 }
 
 void Renderer::tidy() {
     pages_.tidy();
-    if (unpractised_.empty()) return;
-    practise(unpractised_.back());
-    unpractised_.pop_back();
 }
 
 void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewport) {
@@ -123,7 +124,7 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
     drawCalls_ = static_cast<int>(batches.size());
 }
 
-// A few pixels of a small texture of the same form, in a corner of a frame already shown, which the next one
+// A few pixels of a small texture of the same form, in a corner of the back buffer, which the first frame
 // clears.
 void Renderer::practise(const Way& way) {
     const Page page{.width = way.evenWidth ? 16 : 24,

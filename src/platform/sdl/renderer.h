@@ -24,9 +24,7 @@ public:
     /// picture stays up until the new one is drawn.
     void draw(std::initializer_list<Display*> displays, const Rect& viewport);
 
-    /// Call once a frame, after it is presented: loads some of what the next ones will need, and draws out of
-    /// sight one way of drawing a run that no frame has yet, so that the software renderer makes its code for
-    /// it in the first frames, while the splash is up, and not in a frame of play.
+    /// Call once a frame, after it is presented: loads some of what the next ones will need.
     void tidy();
 
     const PageTextures& pages() const { return pages_; }
@@ -58,7 +56,6 @@ private:
     Batches batches_;
     std::vector<Vertex> vertices_;
     std::size_t indexedQuads_ = 0;
-    std::vector<Way> unpractised_;
     int drawCalls_ = 0;
 };
 
