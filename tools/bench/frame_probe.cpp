@@ -5,7 +5,9 @@
 // far, every thread's, in milliseconds.
 //
 // With $FRAME_SEED set, the game draws that number as its seed, so that it plays the same chance as playtest
-// does with that seed.
+// does with that seed. The seed is the game's first draw from a random device; later ones, such as the names
+// of the profile's temporary files, are left to chance: a number drawn again and again would give every file
+// the same name, and some numbers, 0 among them, would keep the storage drawing letters for ever.
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <dlfcn.h>
+#include <utility>
 #include <vector>
 
 #include "black.h"
@@ -51,8 +54,9 @@ bool isBlack(SDL_Window* window) {
 
 // std::random_device::_M_getval(), by its linker name: what the game's std::random_device{}() comes to.
 extern "C" unsigned int _ZNSt13random_device9_M_getvalEv(void* device) {
-    static const char* const seed = std::getenv("FRAME_SEED");
-    if (seed != nullptr) return static_cast<unsigned int>(std::strtoul(seed, nullptr, 10));
+    static const char* seed = std::getenv("FRAME_SEED");
+    if (seed != nullptr)
+        return static_cast<unsigned int>(std::strtoul(std::exchange(seed, nullptr), nullptr, 10));
     static const auto draw = original<unsigned int(void*)>("_ZNSt13random_device9_M_getvalEv");
     return draw(device);
 }
