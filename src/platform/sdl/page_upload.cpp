@@ -32,9 +32,7 @@ void PageUpload::makeRoom(const Page& page, Forms forms) {
 }
 
 PageUpload::PageUpload(GLuint texture, const Page& page, const std::filesystem::path& folder, Forms forms)
-    : texture_(texture), page_(page), keptInBlocks_(forms.blocks && page.format == PageFormat::blocks),
-      blueFirst_(forms.blueFirst && page.format == PageFormat::texels),
-      reader_(folder / page.file, page.width) {
+    : texture_(texture), page_(page), form_(formOf(page, forms)), reader_(folder / page.file, page.width) {
     glBindTexture(GL_TEXTURE_2D, texture);
     makeRoom(page, forms);
 }
@@ -56,10 +54,11 @@ int PageUpload::moveBand() {
 void PageUpload::moveTexels(int rows) {
     band_.resize(page_.width, rows);
     reader_.read(band_.pixels);
-    if (blueFirst_) {
+    const bool blueFirst = form_ == GL_BGRA_EXT;
+    if (blueFirst) {
         for (Pixel& texel : band_.pixels) std::swap(texel.red, texel.blue);
     }
-    const GLenum order = blueFirst_ ? GL_BGRA_EXT : GL_RGBA;
+    const GLenum order = blueFirst ? GL_BGRA_EXT : GL_RGBA;
     for (int level = 0; level < page_.mipmapLevels; ++level) {
         if (level > 0) halve(band_);
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, nextRow_ >> level, band_.width, band_.height, order,
@@ -71,7 +70,7 @@ void PageUpload::moveBlocks() {
     for (const BandLevel& part : bandLevels(page_, nextRow_)) {
         blocks_.resize(blockBytes(part.width, part.rows));
         reader_.readBlocks(blocks_);
-        if (keptInBlocks_) {
+        if (form_ == GL_COMPRESSED_RGBA_S3TC_DXT5_EXT) {
             glCompressedTexSubImage2D(GL_TEXTURE_2D, part.level, 0, part.top, part.width, part.rows,
                                       GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, static_cast<GLsizei>(blocks_.size()),
                                       blocks_.data());

@@ -38,8 +38,7 @@ private:
 
     GLuint texture_;
     const Page& page_;
-    bool keptInBlocks_;
-    bool blueFirst_;
+    GLenum form_; ///< `formOf` the page.
     PageReader reader_;
     Image band_;
     std::vector<std::byte> blocks_;
