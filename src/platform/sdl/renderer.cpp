@@ -56,6 +56,10 @@ Renderer::Renderer(const Library& library) : library_(library), pages_(library) 
     // The software renderer makes code for each way of drawing the first time that it draws it, some 2 to 8
     // ms each: here, before the first frame, rather than in a frame of play or one of the splash's black
     // ones, which it would hold up.
+    for (const Way& way : waysOf(library)) practise(way);
+}
+
+std::vector<Renderer::Way> Renderer::waysOf(const Library& library) {
     std::vector<Way> ways;
     for (const Page& page : library.pages) {
         for (const bool blended : {true, false}) {
@@ -71,7 +75,7 @@ Renderer::Renderer(const Library& library) : library_(library), pages_(library) 
             }
         }
     }
-    for (const Way& way : ways) practise(way);
+    return ways;
 }
 
 void Renderer::tidy() {
@@ -108,14 +112,7 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
     std::size_t firstIndex = 0;
     for (const Batches::Batch& batch : batches) {
         const std::size_t indices = batch.quads.size() * quadTriangles.size();
-        if (batch.blended) {
-            glEnable(GL_BLEND);
-        } else {
-            glDisable(GL_BLEND);
-        }
-        const GLuint program =
-            drawsPlainly(batch, pages_.page(batch.page)) ? programs_.plain : programs_.tinted;
-        if (program != programInUse_) glUseProgram(programInUse_ = program);
+        setBlendingAndProgram(batch.blended, drawsPlainly(batch, pages_.page(batch.page)));
         glBindTexture(GL_TEXTURE_2D, pages_.texture(batch.page));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(firstIndex * sizeof(GLuint)));
@@ -144,15 +141,19 @@ void Renderer::practise(const Way& way) {
     }
     fillBuffer(GL_ARRAY_BUFFER, vertices_, GL_STREAM_DRAW);
     growIndices(1);
-    if (way.blended) {
+    setBlendingAndProgram(way.blended, way.plain);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadTriangles.size()), GL_UNSIGNED_INT, nullptr);
+    glDeleteTextures(1, &texture);
+}
+
+void Renderer::setBlendingAndProgram(bool blended, bool plain) {
+    if (blended) {
         glEnable(GL_BLEND);
     } else {
         glDisable(GL_BLEND);
     }
-    const GLuint program = way.plain ? programs_.plain : programs_.tinted;
+    const GLuint program = plain ? programs_.plain : programs_.tinted;
     if (program != programInUse_) glUseProgram(programInUse_ = program);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadTriangles.size()), GL_UNSIGNED_INT, nullptr);
-    glDeleteTextures(1, &texture);
 }
 
 // Outside the viewport the window stays black. Where the viewport is the whole window, the renderer sees that

@@ -42,7 +42,10 @@ private:
         bool plain;
         bool operator==(const Way&) const = default;
     };
+    /// Every way that the library's pages may ask for, each once.
+    static std::vector<Way> waysOf(const Library& library);
     void practise(const Way& way);
+    void setBlendingAndProgram(bool blended, bool plain);
     void clearViewport(Pixel colour, const Rect& viewport);
     void uploadVertices(std::span<const Batches::Batch> batches);
     void addVertices(const Quad& quad, const Page& page);
