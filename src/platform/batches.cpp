@@ -43,50 +43,112 @@ private:
 
 } // namespace
 
-std::span<const Batches::Batch> Batches::sort(std::span<const Quad> quads) {
-    cutIntoPieces(quads);
-    used_ = 0;
-    firstBlended_ = 0;
-    // What is drawn over a quad that goes first must come after it anyway, and what lies beneath it is
-    // hidden.
-    Coverage later{};
-    goesFirst_.assign(pieces_.size(), false);
-    for (std::size_t index = 0; index < pieces_.size(); ++index) {
-        const Quad& quad = pieces_[index];
-        const Footprint footprint(quad.matrix.enclose(areaOf(quad)));
-        goesFirst_[index] = hidesWhatIsBeneath(quad) && !footprint.touches(later);
-        if (goesFirst_[index]) {
-            add(quad, false);
-        } else {
-            footprint.mark(later);
-        }
-    }
-    const std::size_t unblended = used_;
-    firstBlended_ = used_;
-    for (std::size_t index = 0; index < pieces_.size(); ++index) {
-        if (!goesFirst_[index]) add(pieces_[index], true);
-    }
-    if (unblended > 0 && used_ > mostDrawCalls) {
-        used_ = 0;
-        firstBlended_ = 0;
-        for (const Quad& quad : pieces_) add(quad, true);
+// Whole texels cost far less to fill than blocks, so a picture with a copy in them is drawn from it where
+// that keeps within the draw calls, even in a run of its own; otherwise from the copy that joins a run.
+// Then what goes first is given up.
+std::span<const Batches::Batch> Batches::sort(const Library& library, std::span<const Quad> quads) {
+    cutIntoPieces(library, quads);
+    const struct {
+        bool firstUnblended;
+        bool wholeTexels;
+    } tries[] = {{true, true}, {true, false}, {false, false}};
+    for (const auto& [firstUnblended, wholeTexels] : tries) {
+        sortPieces(library, firstUnblended, wholeTexels);
+        if (used_ <= mostDrawCalls) break;
     }
     return {batches_.data(), used_};
 }
 
-void Batches::cutIntoPieces(std::span<const Quad> quads) {
-    pieces_.clear();
-    for (const Quad& quad : quads) {
-        if (quad.sprite->pieces.empty()) {
-            pieces_.push_back(quad);
-            continue;
-        }
-        for (const Piece& piece : quad.sprite->pieces) {
-            Quad part = quad;
-            part.piece = &piece;
-            if (screenRect.overlaps(quad.matrix.enclose(areaOf(part)))) pieces_.push_back(part);
+// What is drawn over a quad that goes first must come after it anyway, and what lies beneath it is hidden. A
+// picture with copies waits for the runs that it may join, and so never goes first.
+void Batches::sortPieces(const Library& library, bool firstUnblended, bool wholeTexels) {
+    used_ = 0;
+    firstBlended_ = 0;
+    Coverage later{};
+    goesFirst_.assign(pieces_.size(), false);
+    for (const Entry& entry : firstUnblended ? std::span{entries_} : std::span<const Entry>{}) {
+        const Copy& copy = copies_[entry.firstCopy];
+        const bool copied = entry.endCopy - entry.firstCopy > 1;
+        for (std::size_t index = copy.first; index < copy.end; ++index) {
+            const Quad& quad = pieces_[index];
+            const Footprint footprint(quad.matrix.enclose(areaOf(quad)));
+            goesFirst_[index] = !copied && hidesWhatIsBeneath(quad) && !footprint.touches(later);
+            if (goesFirst_[index]) {
+                add(quad, false);
+            } else {
+                footprint.mark(later);
+            }
         }
     }
+    firstBlended_ = used_;
+    for (const Entry& entry : entries_) {
+        const Copy& copy = copyToDraw(library, entry, wholeTexels);
+        for (std::size_t index = copy.first; index < copy.end; ++index) {
+            if (!goesFirst_[index]) add(pieces_[index], true);
+        }
+    }
+}
+
+// Every copy of every quad is cut before any is added, so the pieces stay where the runs point at them.
+void Batches::cutIntoPieces(const Library& library, std::span<const Quad> quads) {
+    entries_.clear();
+    copies_.clear();
+    pieces_.clear();
+    for (const Quad& quad : quads) {
+        Entry& entry = entries_.emplace_back();
+        entry.box = quad.matrix.enclose(areaOf(quad));
+        entry.firstCopy = copies_.size();
+        const Sprite* sprite = quad.sprite;
+        do {
+            Copy& copy = copies_.emplace_back();
+            copy.sprite = sprite;
+            copy.first = pieces_.size();
+            Quad whole = quad;
+            whole.sprite = sprite;
+            if (sprite->pieces.empty()) {
+                pieces_.push_back(whole);
+            } else {
+                for (const Piece& piece : sprite->pieces) {
+                    Quad part = whole;
+                    part.piece = &piece;
+                    if (screenRect.overlaps(quad.matrix.enclose(areaOf(part)))) pieces_.push_back(part);
+                }
+            }
+            copy.end = pieces_.size();
+            sprite =
+                sprite->copy < 0 ? quad.sprite : &library.sprites[static_cast<std::size_t>(sprite->copy)];
+        } while (sprite != quad.sprite);
+        entry.endCopy = copies_.size();
+    }
+}
+
+// Among those of the chosen form, the copy on the page of the earliest run that the quad may join; or, where
+// none may be joined, the one on the sheet of the copy that the quad names.
+const Batches::Copy& Batches::copyToDraw(const Library& library, const Entry& entry, bool wholeTexels) const {
+    const std::span copies{copies_.begin() + static_cast<std::ptrdiff_t>(entry.firstCopy),
+                           copies_.begin() + static_cast<std::ptrdiff_t>(entry.endCopy)};
+    if (copies.size() == 1) return copies.front();
+    const auto pageOf = [&](const Copy& copy) -> const Page& {
+        return library.pages[static_cast<std::size_t>(copy.sprite->page)];
+    };
+    const bool anyWhole = std::ranges::any_of(
+        copies, [&](const Copy& copy) { return pageOf(copy).format == PageFormat::texels; });
+    const auto candidate = [&](const Copy& copy) {
+        return !wholeTexels || !anyWhole || pageOf(copy).format == PageFormat::texels;
+    };
+    const Copy* chosen = nullptr;
+    const Footprint footprint(entry.box);
+    for (std::size_t index = used_; index-- > firstBlended_;) {
+        for (const Copy& copy : copies) {
+            if (candidate(copy) && copy.sprite->page == batches_[index].page) chosen = &copy;
+        }
+        if (footprint.touches(batches_[index].coverage)) break;
+    }
+    if (chosen) return *chosen;
+    const std::string& sheet = pageOf(copies.front()).sheet;
+    const auto onSheet = std::ranges::find_if(
+        copies, [&](const Copy& copy) { return candidate(copy) && pageOf(copy).sheet == sheet; });
+    return onSheet == copies.end() ? *std::ranges::find_if(copies, candidate) : *onSheet;
 }
 
 void Batches::add(const Quad& quad, bool blended) {

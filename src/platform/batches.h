@@ -17,7 +17,10 @@ inline constexpr std::size_t mostDrawCalls = 12;
 /// picture: a quad may join an earlier run if it touches nothing that is drawn in between. A grid of plates,
 /// icons and captions then takes three draw calls however many cells it has. What hides all beneath it and
 /// lies under nothing drawn before it goes first, in runs drawn without blending, which the software renderer
-/// fills far faster, unless that would take more than `mostDrawCalls`.
+/// fills far faster, unless that would take more than `mostDrawCalls`. A picture with a copy in whole texels,
+/// which cost far less to fill than blocks, is drawn from it where the frame then keeps within
+/// `mostDrawCalls`; otherwise each picture with copies is drawn from the one on the page of a run that it may
+/// join, or else from the one on the sheet of the copy that the quad names.
 class Batches {
 public:
     /// A coarse map of the screen, one word to a row of cells.
@@ -31,12 +34,29 @@ public:
     };
 
     /// The result, in drawing order, lasts until the next call.
-    std::span<const Batch> sort(std::span<const Quad> quads);
+    std::span<const Batch> sort(const Library& library, std::span<const Quad> quads);
 
 private:
-    void cutIntoPieces(std::span<const Quad> quads);
+    /// One copy of a quad's picture, cut into pieces: `pieces_` from `first` up to `end`.
+    struct Copy {
+        const Sprite* sprite = nullptr;
+        std::size_t first = 0;
+        std::size_t end = 0;
+    };
+    /// A quad, and its copies from `copies_`, the one that it names first.
+    struct Entry {
+        Rect box; ///< On the screen.
+        std::size_t firstCopy = 0;
+        std::size_t endCopy = 0;
+    };
+
+    void cutIntoPieces(const Library& library, std::span<const Quad> quads);
+    void sortPieces(const Library& library, bool firstUnblended, bool wholeTexels);
+    const Copy& copyToDraw(const Library& library, const Entry& entry, bool wholeTexels) const;
     void add(const Quad& quad, bool blended);
 
+    std::vector<Entry> entries_;
+    std::vector<Copy> copies_;
     std::vector<Quad> pieces_;
     std::vector<bool> goesFirst_; ///< By piece.
     std::vector<Batch> batches_;  ///< Kept between frames for their memory; only the first `used_` count.

@@ -267,10 +267,11 @@ TEST_F(LibraryWriterTest, ALargePictureLeavesOutItsClearPartsAndMarksItsOpaqueOn
 }
 
 // Whole texels are for soft pictures drawn larger than their texels: one level, on every sheet that holds
-// them, even beside the letters' four.
+// them, even beside the letters' four. A picture in both forms has them beside its blocks on each sheet.
 TEST_F(LibraryWriterTest, WholeTexelsKeepOneMipmapLevelOnEverySheet) {
     write("cosmic", R"(clip:sheet="common battle" clip:texels="whole")", cover(R"(fill="red")"));
     write("bonus_planet", R"(clip:sheet="common battle")", cover(R"(fill="blue")"));
+    write("effect_06", R"(clip:sheet="common battle" clip:texels="both")", cover(R"(fill="lime")"));
     const Library library = bake();
 
     const auto copiesOf = [&](ClipName name) {
@@ -286,6 +287,10 @@ TEST_F(LibraryWriterTest, WholeTexelsKeepOneMipmapLevelOnEverySheet) {
                                                 std::tuple{"battle", PageFormat::texels, 1}));
     EXPECT_THAT(copiesOf("bonus_planet"), ElementsAre(std::tuple{"common", PageFormat::blocks, 4},
                                                       std::tuple{"battle", PageFormat::blocks, 2}));
+    EXPECT_THAT(copiesOf("effect_06"), ElementsAre(std::tuple{"common", PageFormat::blocks, 4},
+                                                   std::tuple{"common", PageFormat::texels, 1},
+                                                   std::tuple{"battle", PageFormat::blocks, 2},
+                                                   std::tuple{"battle", PageFormat::texels, 1}));
 }
 
 TEST_F(LibraryWriterTest, AnEditRewritesOnlyWhatItTouches) {

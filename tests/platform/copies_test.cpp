@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/batches.h"
 #include "platform/library.h"
 #include "platform/quads.h"
 
@@ -57,6 +58,55 @@ TEST(Copies, GoWithThePageAndThenTheSheetThatTheFrameDrawsMostFrom) {
     };
     for (const auto& [sprites, pages] : cases)
         EXPECT_THAT(sheets.pagesChosen(sprites), testing::ElementsAreArray(pages));
+}
+
+/// A cloud in blocks and in whole texels beside them, a ship in blocks and a sky of its own, all over the
+/// same part of the screen.
+struct BothForms {
+    enum PageIndex { battle, battleTexels, sky };
+    enum SpriteIndex { cloud, cloudInTexels, ship, skyPicture };
+
+    BothForms() {
+        library.pages = {{.sheet = "battle", .format = PageFormat::blocks},
+                         {.sheet = "battle", .format = PageFormat::texels},
+                         {.sheet = "own", .format = PageFormat::blocks}};
+        const Rect area{0, 0, 100, 100};
+        for (const int page : {battle, battleTexels, battle, sky})
+            library.sprites.push_back({.page = page, .texels = area, .area = area});
+        library.sprites[cloud].copy = cloudInTexels;
+        library.sprites[cloudInTexels].copy = cloud;
+    }
+
+    /// The page of each run.
+    std::vector<int> runs(const std::vector<int>& sprites) {
+        quads.clear();
+        for (const int sprite : sprites) quads.push_back({.sprite = &library.sprites[sprite]});
+        std::vector<int> pages;
+        for (const Batches::Batch& batch : batches.sort(library, quads)) pages.push_back(batch.page);
+        return pages;
+    }
+
+    Library library;
+    std::vector<Quad> quads;
+    Batches batches;
+};
+
+// Whole texels cost far less to fill, so the cloud is drawn from them even in a run of its own, unless that
+// takes the frame beyond its draw calls: then from the copy that joins the ship's run. The batches keep the
+// picture's order either way.
+TEST(Copies, APictureInBothFormsIsDrawnFromWholeTexelsWhileTheDrawCallsAllow) {
+    BothForms frame;
+    using enum BothForms::PageIndex;
+    using enum BothForms::SpriteIndex;
+    EXPECT_THAT(frame.runs({skyPicture, cloud, ship}), testing::ElementsAre(sky, battleTexels, battle));
+    EXPECT_THAT(frame.runs({skyPicture, ship, cloud, ship}),
+                testing::ElementsAre(sky, battle, battleTexels, battle));
+
+    std::vector<int> interleaved{skyPicture};
+    for (std::size_t pair = 0; pair < mostDrawCalls / 2; ++pair)
+        interleaved.insert(interleaved.end(), {ship, cloud});
+    EXPECT_THAT(frame.runs(interleaved), testing::ElementsAre(sky, battle));
+    EXPECT_THAT(frame.runs({cloudInTexels, ship}), testing::ElementsAre(battleTexels, battle));
 }
 
 } // namespace

@@ -265,7 +265,11 @@ BakedClass bakeClass(const std::filesystem::path& file, const Definitions& share
     baked.sheet = baked.copiesOn.front();
     baked.copiesOn.erase(baked.copiesOn.begin());
     baked.keepsLoansWithLenders = isSet(root, "clip:loans", "lender");
-    baked.wholeTexels = isSet(root, "clip:texels", "whole");
+    enum class Texels { whole, both };
+    const auto texels =
+        attribute(root, "clip:texels", oneOf<Texels>({{"whole", Texels::whole}, {"both", Texels::both}}));
+    baked.wholeTexels = texels == Texels::whole;
+    baked.bothForms = texels == Texels::both;
     ClassBaker{root, {}, {definitions, painter, baked}}.bake();
     baked.classes.front().name = file.stem().string();
     return baked;

@@ -33,7 +33,9 @@ struct BakedClass {
     std::vector<std::string> copiesOn;  ///< Other sheets that hold its own pictures too.
     bool keepsLoansWithLenders = false; ///< `clip:loans="lender"`: it is drawn where their pages are loaded.
     bool wholeTexels = false;           ///< `clip:texels="whole"`.
-    std::vector<ClipClass> classes;     ///< The class itself, then the children written in place.
+    /// `clip:texels="both"`: in blocks, and in whole texels beside them on each of its sheets.
+    bool bothForms = false;
+    std::vector<ClipClass> classes; ///< The class itself, then the children written in place.
     std::vector<Picture> sprites;
     std::vector<HitShape> hitShapes;
     std::vector<Loan> loans;              ///< Bottom to top.

@@ -65,13 +65,19 @@ public:
     const std::vector<std::vector<int>>& copies() const { return copies_; }
 
 private:
-    /// Returns the sprite on the owner's sheet.
-    int addCopies(const Picture& picture, const Owner& owner, const std::vector<std::string>& sheets) {
+    /// Returns the sprite on the owner's sheet. A picture in both forms has a copy in whole texels beside
+    /// each in blocks.
+    int addCopies(const Picture& picture, const Owner& owner, const std::vector<std::string>& sheets,
+                  bool bothForms = false) {
         const int sprite = atlas_.add(picture, bundleFor(owner, picture));
-        if (sheets.empty()) return sprite;
+        if (sheets.empty() && !bothForms) return sprite;
         std::vector<int>& ring = copies_.emplace_back(std::vector{sprite});
-        for (const std::string& sheet : sheets)
+        if (bothForms)
+            ring.push_back(atlas_.add(picture, bundleFor({owner.sheet, owner.sheet, true}, picture)));
+        for (const std::string& sheet : sheets) {
             ring.push_back(atlas_.add(picture, bundleFor({sheet, sheet, owner.wholeTexels}, picture)));
+            if (bothForms) ring.push_back(atlas_.add(picture, bundleFor({sheet, sheet, true}, picture)));
+        }
         return sprite;
     }
 
@@ -80,7 +86,8 @@ private:
         for (int i = 0; i < std::ssize(baked.sprites); ++i) {
             const bool borrowed = baked.borrowedSprites.contains(i);
             sprites.push_back(addCopies(baked.sprites[i], baked.ownerOf(i),
-                                        borrowed ? std::vector<std::string>{} : baked.copiesOn));
+                                        borrowed ? std::vector<std::string>{} : baked.copiesOn,
+                                        baked.bothForms && !borrowed));
         }
         std::vector<int> shapes;
         for (const HitShape& shape : baked.hitShapes) shapes.push_back(addShape(shape));

@@ -108,7 +108,7 @@ void fill(Call& call) {
     for (const Quad& quad : scene.quads) whole += screensOf(quad);
     nlohmann::json report{{"whole", rounded(whole)}, {"drawn", nlohmann::json::array()}};
     Batches batches;
-    for (const Fill& each : fillOf(display.library(), batches.sort(scene.quads))) {
+    for (const Fill& each : fillOf(display.library(), batches.sort(display.library(), scene.quads))) {
         report["drawn"].push_back({{"sheet", each.sheet},
                                    {"as", each.drawn},
                                    {"screens", rounded(each.screens)},

@@ -98,7 +98,7 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
     chooseCopies(library_, scene_);
     const std::optional<Pixel> plate = takePlate(library_, scene_);
     for (const Sprite* sprite : scene_.unseen) pages_.expect(sprite->page);
-    const std::span batches = batches_.sort(scene_.quads);
+    const std::span batches = batches_.sort(library_, scene_.quads);
     for (const Batches::Batch& batch : batches) pages_.keep(batch.page);
     // The last screen's pages go before what this one must still load comes, so that the two are in memory
     // together only as far as the new one's were foreseen.
