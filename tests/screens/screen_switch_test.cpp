@@ -305,5 +305,32 @@ TEST_F(Foresight, EveryChangeOfScreenButTheFirstHasItsPagesLoadedAhead) {
     }
 }
 
+// Within a screen, a large page that it comes to draw is expected a second ahead, since what is expected
+// comes a little in every frame; smaller ones, such as a portrait, load whole in a millisecond or two.
+TEST_F(Foresight, TheStoryExpectsEachLargePageASecondBeforeItDrawsIt) {
+    constexpr int largeTexels = 1 << 21;
+    launchWith({.intro = false, .toured = true, .difMax = 2}, GameStage::storyIntro);
+    Display& display = game().display;
+    std::map<int, int> wantedSince;
+    std::set<int> drawn;
+    for (int frame = 0; game().gameStage == GameStage::storyIntro && frame < 2000; ++frame) {
+        wait(1);
+        std::set<int> expected;
+        const std::set<int> now = pagesDrawn(&expected);
+        for (const int page : display.takeExpectedPages()) expected.insert(page);
+        for (const int page : now) {
+            const Page& sheet = display.library().pages[static_cast<std::size_t>(page)];
+            const auto since = wantedSince.find(page);
+            EXPECT_TRUE(frame == 0 || sheet.width * sheet.height < largeTexels || drawn.contains(page) ||
+                        (since != wantedSince.end() && since->second <= frame - framesPerSecond))
+                << "frame " << frame << " draws " << filesOf({page}) << "unawaited";
+        }
+        for (const int page : expected) wantedSince.try_emplace(page, frame);
+        for (const int page : now) wantedSince.try_emplace(page, frame);
+        drawn = now;
+    }
+    EXPECT_NE(game().gameStage, GameStage::storyIntro);
+}
+
 } // namespace
 } // namespace vw

@@ -245,6 +245,41 @@ TEST_F(RendererTest, AForeseenPageIsLoadedAheadWhileItFitsAndHeldOnlyWhileForese
     }
 }
 
+// The last screen holds a page for a while after its last use. A small page of the next screen that fits
+// beside it meanwhile gives way, once it goes, to the larger one that then fits, rather than leave that one
+// to be loaded whole in the next screen's first frame.
+TEST_F(RendererTest, AForeseenPageGivesWayToOneThatComesToFitBeforeIt) {
+    const auto sideOf = [](std::int64_t mebibytes) { return static_cast<int>(std::sqrt(mebibytes << 18)); };
+    library.folder = folder.path();
+    for (const auto& [file, mebibytes] : {std::pair{"large.texels", 11}, std::pair{"small.texels", 4}}) {
+        library.pages.push_back({file, "next", 16, 16, 1});
+        write(library.pages.back(), plain(white, sideOf(mebibytes)));
+    }
+    constexpr int large = 2;
+    constexpr int small = 3;
+    library.pages[1].mipmapLevels = 1;
+    load(plain(white), plain(white, sideOf(6)));
+    const PageTextures& pages = camera->renderer().pages();
+    add(small::tile, {50, 50});
+    const ClipPtr old = add(small::blinker, {150, 50}, 2);
+    shoot();
+    old->remove();
+
+    for (int frame = 0; frame < 3 * framesPerSecond; ++frame) {
+        display.foreseeSheet("next");
+        shoot();
+        ASSERT_LE(pages.bytesHeld(), PageTextures::foreseenBytesAtMost) << frame;
+        if (frame == 10) {
+            EXPECT_TRUE(pages.loaded(1));
+            EXPECT_FALSE(pages.loaded(large));
+            EXPECT_TRUE(pages.loaded(small));
+        }
+    }
+    EXPECT_FALSE(pages.loaded(1));
+    EXPECT_TRUE(pages.loaded(large));
+    EXPECT_FALSE(pages.loaded(small));
+}
+
 // A picture that two sheets hold is drawn from the page that the rest of the frame draws from, so that it
 // costs neither a draw call nor a page of its own; alone, it comes from the first sheet.
 TEST_F(RendererTest, APictureOnTwoSheetsIsDrawnFromThePageInUse) {

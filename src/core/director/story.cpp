@@ -165,9 +165,10 @@ constexpr auto script = std::to_array<Scene>({
 void stepStory(Game& game) {
     // The story borrows two of the director's counts: the frames to the next scene, and the last one played.
     RunState& run = game.run;
-    // The two bosses that it shows have pages of their own, which come ahead of their scenes.
-    for (const EnemyId boss : {EnemyId::titan, EnemyId::ancient})
-        game.display.expect(*generateEnemyDetails(boss).model);
+    // The two bosses that it shows have pages of their own, and the trooper of its first scene is on the
+    // battle's sheet, which would otherwise load whole in that scene's first frame: each comes ahead.
+    for (const EnemyId shown : {EnemyId::trooper, EnemyId::titan, EnemyId::ancient})
+        game.display.expect(*generateEnemyDetails(shown).model);
     if (!runsOut(run.eventlineNext)) return;
     const Scene& scene = script.at(static_cast<std::size_t>(++run.timelineCount));
     run.eventlineNext = scene.frames;

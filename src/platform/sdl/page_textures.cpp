@@ -110,25 +110,45 @@ void PageTextures::loadAhead(int allowance) {
     }
 }
 
-// What is expected comes first: it is sure to be drawn.
+// What is expected comes first: it is sure to be drawn. The pages held for a screen to come are those that
+// fit beside what this one holds, taken in turn, and they are chosen afresh as that room changes: this screen
+// holds a page for two seconds after its last use, and a small page that came meanwhile must not then keep
+// out a larger one that comes before it, for the new screen's first frame to load whole.
 void PageTextures::loadForeseen(int allowance) {
-    std::int64_t held = bytesHeld();
+    std::int64_t room = foreseenBytesAtMost;
+    for (const Entry& entry : entries_) {
+        if (entry.texture != 0 && !isOnlyForeseen(entry)) room -= bytesOf(*entry.page);
+    }
     for (Entry& entry : entries_) {
-        if (entry.loaded() || frame_ >= entry.foreseenUntil) continue;
-        if (entry.texture == 0) {
-            if (held + bytesOf(*entry.page) > foreseenBytesAtMost) continue;
-            held += bytesOf(*entry.page);
+        if (frame_ >= entry.foreseenUntil) continue;
+        // What this screen wants as well is held in any case.
+        if (isOnlyForeseen(entry)) {
+            const std::int64_t bytes = bytesOf(*entry.page);
+            if (bytes > room) {
+                letGo(entry);
+                continue;
+            }
+            room -= bytes;
         }
         while (allowance > 0 && !entry.loaded()) allowance -= loadBand(entry);
     }
 }
 
+bool PageTextures::isOnlyForeseen(const Entry& entry) const {
+    return frame_ < entry.foreseenUntil && frame_ >= entry.keptUntil;
+}
+
 void PageTextures::releaseUnwanted() {
     for (Entry& entry : entries_) {
-        if (entry.texture == 0 || frame_ < std::max(entry.keptUntil, entry.foreseenUntil)) continue;
-        glDeleteTextures(1, &entry.texture);
-        entry = {.page = entry.page};
+        if (frame_ >= std::max(entry.keptUntil, entry.foreseenUntil)) letGo(entry);
     }
+}
+
+void PageTextures::letGo(Entry& entry) {
+    if (entry.texture == 0) return;
+    glDeleteTextures(1, &entry.texture);
+    entry.texture = 0;
+    entry.upload.reset();
 }
 
 } // namespace vw

@@ -21,7 +21,8 @@ public:
     /// The page will soon be drawn.
     void expect(int page);
     /// The page is drawn by a screen that may come in any frame. It is wanted until the next frame, and it is
-    /// loaded only while the pictures held stay within `foreseenBytesAtMost`.
+    /// held only while the pictures held stay within `foreseenBytesAtMost`: as far as they do, in the
+    /// library's order, and chosen afresh in each frame.
     void foresee(int page);
     /// The page is drawn in this frame.
     void keep(int page);
@@ -61,6 +62,9 @@ private:
     int loadBand(Entry& entry);
     void loadAhead(int allowance);
     void loadForeseen(int allowance);
+    /// Wanted by a screen to come, and by this one neither drawn nor expected.
+    bool isOnlyForeseen(const Entry& entry) const;
+    void letGo(Entry& entry);
 
     std::filesystem::path folder_;
     PageUpload::Forms forms_;
