@@ -8,6 +8,7 @@
 #include "combat/status.h"
 #include "drawing/effects.h"
 #include "drawing/panels.h"
+#include "platform/batches.h"
 #include "platform/library.h"
 #include "platform/quads.h"
 #include "screens/screens.h"
@@ -222,13 +223,16 @@ protected:
         return {};
     }
 
-    /// Adds what is covered up or off the screen, which the renderer loads ahead, to `unseen`.
+    /// The pages of the runs that the renderer draws, which may take a picture from another copy than the one
+    /// that the frame names. Adds what is covered up or off the screen, which it loads ahead, to `unseen`.
     std::set<int> pagesDrawn(std::set<int>* unseen = nullptr) {
+        const Library& library = game().display.library();
         Scene scene;
         collectQuads(game().display, scene);
-        chooseCopies(game().display.library(), scene);
+        chooseCopies(library, scene);
+        takePlate(library, scene);
         std::set<int> pages;
-        for (const Quad& quad : scene.quads) pages.insert(quad.sprite->page);
+        for (const Batches::Batch& batch : batches_.sort(library, scene.quads)) pages.insert(batch.page);
         if (unseen) {
             for (const Sprite* sprite : scene.unseen) unseen->insert(sprite->page);
         }
@@ -247,6 +251,8 @@ protected:
         launchInto(stage);
         if (stage == GameStage::menu) waitUntil([&] { return game().hudLayer.alpha >= 1; });
     }
+
+    Batches batches_;
 };
 
 TEST_F(Foresight, EveryChangeOfScreenButTheFirstHasItsPagesLoadedAhead) {
