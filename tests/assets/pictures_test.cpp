@@ -7,8 +7,10 @@
 #include <functional>
 #include <set>
 
+#include "platform/batches.h"
 #include "platform/display.h"
 #include "platform/library_index.h"
+#include "platform/quads.h"
 
 namespace vw {
 namespace {
@@ -408,6 +410,40 @@ TEST(Pictures, ThePauseMenusSheetHoldsLittleBeyondWhatThePauseMenuDraws) {
         if (page.sheet == "pause") texels += page.width * page.height;
     }
     EXPECT_LT(texels, 1'600'000);
+}
+
+// A guide page fades in and out over what it covers, which shows through it meanwhile: drawn as a screen of
+// layers one over another, it held up those frames in battle. So each page stands on one opaque screen, and
+// those that come up in battle, words and all, are little more.
+TEST(Pictures, AGuidePageIsAScreenOfOpaquePixels) {
+    // Not pages that fill the screen: the pause menu's pointer and the shop's tip.
+    const std::set<std::string_view> notPages{"stage_guide_pause", "stage_guide_trader_tip"};
+    const std::set<std::string_view> overABattle{"stage_guide_quitConfirm", "stage_guide_trader",
+                                                 "stage_guide_stats"};
+    Display display(library());
+    for (const ClipName name : classesNamed("stage_guide_*")) {
+        if (notPages.contains(name.text())) continue;
+        const ClipPtr page = display.makeClip(name);
+        page->moveTo({screenWidth / 2, screenHeight / 2});
+        display.root().addChild(page);
+        for (int frame = 1; frame <= page->totalFrames(); ++frame) {
+            SCOPED_TRACE(testing::Message() << name.text() << ", frame " << frame);
+            page->gotoAndStop(frame);
+            Scene scene;
+            collectQuads(display, scene);
+            chooseCopies(library(), scene);
+            Batches batches;
+            double opaque = 0;
+            double above = 0;
+            for (const Fill& fill : fillOf(library(), batches.sort(library(), scene.quads)))
+                (fill.drawn == "opaque" ? opaque : above) += fill.screens;
+            EXPECT_GT(opaque, 0.99);
+            if (overABattle.contains(name.text())) {
+                EXPECT_LT(above, 0.25);
+            }
+        }
+        page->remove();
+    }
 }
 
 TEST(Pictures, TakeAtMostTwentyMebibytes) {
