@@ -57,6 +57,16 @@ struct RendererTest : testing::Test {
                 << "at " << x << ", " << y;
         }
     }
+
+    /// The glow, which lies on the second page, drawn at its size and at half of it, where a sampler with
+    /// mipmaps reads the smaller level.
+    void expectGlowAtEveryLevel(Pixel wanted) {
+        add(small::blinker, {50, 50}, 2);
+        add(small::blinker, {100.25, 100.25}, 2)->setSize(0.5, 0.5);
+        shoot();
+        expectColour(50, 50, wanted);
+        expectColour(100, 100, wanted);
+    }
 };
 
 TEST_F(RendererTest, DrawsATintedRotatedNestedClip) {
@@ -334,11 +344,7 @@ TEST_F(RendererTest, AnExpectedPageIsLoadedOverSeveralFramesWithAllItsMipmaps) {
     for (int frame = 0; frame < 4; ++frame) shoot();
     EXPECT_TRUE(camera->renderer().pages().loaded(1));
 
-    add(small::blinker, {50, 50}, 2);
-    add(small::blinker, {100.25, 100.25}, 2)->setSize(0.5, 0.5);
-    shoot();
-    expectColour(50, 50, white);
-    expectColour(100, 100, white);
+    expectGlowAtEveryLevel(white);
 }
 
 TEST_F(RendererTest, ADamagedPageIsRefused) {
@@ -427,11 +433,7 @@ TEST_F(RendererTest, WholeTexelsKeepTheirColoursAtEveryLevel) {
         library.pages[1].mipmapLevels = levels;
         library.sprites[small::glowSprite].texels = {500, 900, 8, 8};
         camera.emplace(library);
-        add(small::blinker, {50, 50}, 2);
-        add(small::blinker, {100.25, 100.25}, 2)->setSize(0.5, 0.5);
-        shoot();
-        expectColour(50, 50, orange);
-        expectColour(100, 100, orange);
+        expectGlowAtEveryLevel(orange);
     }
 }
 
