@@ -29,6 +29,9 @@ struct Page {
     /// drawn small enough to need more than one; letters and icons are drawn smallest.
     int mipmapLevels = 4;
     PageFormat format = PageFormat::texels;
+    /// Held in whole texels for the columns that the screen shows, a ring of them, and read again from its
+    /// blocks as it moves (`clip:texels="window"`): a picture far wider than the screen that slides across it.
+    bool windowed = false;
 };
 
 /// A part of a sprite that is drawn as a quad of its own: where its paint is, without the parts that are

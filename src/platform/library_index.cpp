@@ -9,7 +9,7 @@ namespace vw {
 namespace {
 
 /// Raise the number when a record below changes.
-constexpr std::string_view signature = "Voidwake pictures 7\n";
+constexpr std::string_view signature = "Voidwake pictures 8\n";
 
 template <typename Record, typename Kind>
 concept Is = std::same_as<std::remove_const_t<Record>, Kind>;
@@ -18,7 +18,7 @@ concept Is = std::same_as<std::remove_const_t<Record>, Kind>;
 // clang-format off
 void fields(auto& io, Is<Rect> auto& r)      { io(r.x, r.y, r.width, r.height); }
 void fields(auto& io, Is<Matrix> auto& m)    { io(m.a, m.b, m.c, m.d, m.tx, m.ty); }
-void fields(auto& io, Is<Page> auto& p)      { io(p.file, p.sheet, p.width, p.height, p.mipmapLevels, p.format); }
+void fields(auto& io, Is<Page> auto& p)      { io(p.file, p.sheet, p.width, p.height, p.mipmapLevels, p.format, p.windowed); }
 void fields(auto& io, Is<Pixel> auto& p)     { io(p.red, p.green, p.blue, p.alpha); }
 void fields(auto& io, Is<Piece> auto& p)     { io(p.texels, p.opaque); }
 void fields(auto& io, Is<Sprite> auto& s)    { io(s.page, s.texels, s.area, s.opaque, s.pieces, s.copy, s.colour); }
@@ -150,6 +150,8 @@ Library decodeIndex(std::string_view bytes) {
     Library library = Reader{body}.next<Library>();
     for (const Page& page : library.pages) {
         if (page.format != PageFormat::texels && page.format != PageFormat::blocks)
+            throw std::runtime_error("is damaged");
+        if (page.windowed && (page.format != PageFormat::blocks || page.mipmapLevels != 1))
             throw std::runtime_error("is damaged");
     }
     return library;

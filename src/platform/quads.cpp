@@ -116,6 +116,23 @@ bool hidesWhatIsBeneath(const Quad& quad) {
     return opaque && quad.alpha >= 1 && !quad.additive;
 }
 
+Columns columnsOnScreen(const Quad& quad) {
+    if (quad.matrix.determinant() == 0) return {};
+    const Rect area = areaOf(quad);
+    const Rect texels = texelsOf(quad);
+    double least = texels.right();
+    double most = texels.x;
+    for (const Point corner : {Point{0, 0}, Point{screenWidth, 0}, Point{0, screenHeight}, Point{screenWidth, screenHeight}}) {
+        const double across = texels.x + (quad.matrix.undo(corner).x - area.x) * texels.width / area.width;
+        least = std::min(least, across);
+        most = std::max(most, across);
+    }
+    least = std::max(least, texels.x);
+    most = std::min(most, texels.right());
+    if (least > most) return {};
+    return {static_cast<int>(std::floor(least)) - 1, static_cast<int>(std::ceil(most)) + 1};
+}
+
 void collectQuads(const Display& display, Scene& scene) {
     Collector{display.library(), scene}.addClip(display.root(), {});
 }

@@ -29,6 +29,14 @@ Rect texelsOf(const Quad& quad);
 /// Whether the quad hides all that lies beneath it, and so may be drawn without blending.
 bool hidesWhatIsBeneath(const Quad& quad);
 
+/// The columns of its page that the filter reads where the quad lies on the screen: from the first up to the
+/// end, a texel beyond each side of what shows. None for a quad that is flattened to a line.
+struct Columns {
+    int first = 0;
+    int end = 0;
+};
+Columns columnsOnScreen(const Quad& quad);
+
 struct Scene {
     /// Bottom to top, without whatever is clear, covered up or off the screen.
     std::vector<Quad> quads;

@@ -150,11 +150,14 @@ TEST_F(LibraryWriterTest, APictureOnSeveralSheetsIsStoredOnEachInARingOfCopies) 
     EXPECT_EQ(library.sprites.at(spriteOf(library["bonus_skull"])).copy, -1);
 
     write("bonus_planet", R"(clip:sheet="battle own")", "");
+    write("bonus_skull", R"(clip:sheet="battle" clip:texels="window")", "");
     Painter painter{cache.path()};
     Faults faults;
-    bakeClasses(sources.path(), {{"bonus_planet", "group", sources / "group/bonus_planet.svg"}}, painter,
-                faults);
-    EXPECT_THAT(faults, ElementsAre(HasSubstr("own among others")));
+    bakeClasses(sources.path(),
+                {{"bonus_planet", "group", sources / "group/bonus_planet.svg"},
+                 {"bonus_skull", "group", sources / "group/bonus_skull.svg"}},
+                painter, faults);
+    EXPECT_THAT(faults, ElementsAre(HasSubstr("own among others"), HasSubstr("needs pages of its own")));
 }
 
 TEST_F(LibraryWriterTest, ALoanThatCannotBeMetIsAFault) {
@@ -211,7 +214,7 @@ TEST_F(LibraryWriterTest, TheGameLoadsWhatWasBaked) {
 
 // A large picture is drawn in pieces: what the filter reads of a piece is opaque throughout or partly clear,
 // and what no piece covers is clear, in blocks as in whole texels. A class may keep its pictures in whole
-// texels, on a page of its own or beside its sheet's.
+// texels, on a page of its own or beside its sheet's, or in blocks on pages of its own, held in a window.
 TEST_F(LibraryWriterTest, ALargePictureLeavesOutItsClearPartsAndMarksItsOpaqueOnes) {
     const std::string paint = R"(<rect x="-10" y="-10" width="12" height="10" fill="#4060a0"/>
         <circle cx="6" cy="6" r="3" fill="#ffd040" fill-opacity=".5"/>)";
@@ -224,18 +227,24 @@ TEST_F(LibraryWriterTest, ALargePictureLeavesOutItsClearPartsAndMarksItsOpaqueOn
                   clip:resolution=".6" clip:bleed="0" clip:sheet="own" )svg" +
                 attributes + R"svg(><g transform="scale(16)">)svg" + paint + "</g></svg>");
     };
-    large("openingBG", R"(clip:texels="whole")");
+    large("blackBG", R"(clip:texels="whole")");
+    large("openingBG", R"(clip:texels="window")");
     large("bg_whiteStar", "");
     const Library library = bake();
 
     for (const auto& [name, format] : {std::pair{ClipName{"enemy_15"}, PageFormat::blocks},
                                        std::pair{ClipName{"cosmic"}, PageFormat::texels},
-                                       std::pair{ClipName{"openingBG"}, PageFormat::texels},
+                                       std::pair{ClipName{"blackBG"}, PageFormat::texels},
+                                       std::pair{ClipName{"openingBG"}, PageFormat::blocks},
                                        std::pair{ClipName{"bg_whiteStar"}, PageFormat::blocks}}) {
         SCOPED_TRACE(name.text());
         const Sprite& sprite = library.sprites.at(spriteOf(library[name]));
         const Page& page = library.pages.at(sprite.page);
         EXPECT_EQ(page.format, format);
+        EXPECT_EQ(page.windowed, name == ClipName{"openingBG"});
+        if (page.windowed) {
+            EXPECT_EQ(page.mipmapLevels, 1);
+        }
         EXPECT_EQ(page.sheet, name == ClipName{"enemy_15"} || name == ClipName{"cosmic"} ? "battle" : "own");
         ASSERT_THAT(sprite.pieces, testing::Not(testing::IsEmpty()));
         const std::vector<Pixel> texels = largestLevel(page);

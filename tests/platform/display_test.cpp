@@ -150,6 +150,37 @@ TEST_F(DisplayTest, QuadsInheritTheirLookAndSkipWhatCannotBeSeen) {
     EXPECT_EQ(shown[1].tint, (Tint{15, 5, -15}));
 }
 
+TEST_F(DisplayTest, AQuadShowsTheColumnsOfItsPageThatLieOnTheScreenAndOneBeyondEachSide) {
+    // The tile: texels 4 to 12 across, over 20 design pixels about its origin.
+    struct Case {
+        const char* what;
+        Point at;
+        Point scale;
+        double rotation;
+        Columns wanted;
+    };
+    for (const Case& each : {
+             Case{"whole", {100, 100}, {1, 1}, 0, {3, 13}},
+             Case{"its left half off the screen", {0, 100}, {1, 1}, 0, {7, 13}},
+             Case{"its right part off the screen, ten times as large", {screenWidth - 30, 100}, {10, 10}, 0, {3, 11}},
+             Case{"turned about, its left part off the screen", {10, 100}, {-2, 1}, 0, {3, 11}},
+             Case{"upright, its top part off the screen", {100, 6.5}, {1, 4}, 90, {4, 13}},
+             Case{"flattened", {100, 100}, {0, 1}, 0, {0, 0}},
+         }) {
+        SCOPED_TRACE(each.what);
+        display.root().removeChildren();
+        const ClipPtr tile = add(small::tile, each.at);
+        tile->scaleX = each.scale.x;
+        tile->scaleY = each.scale.y;
+        tile->rotation = each.rotation;
+        Quad quad{.sprite = &library.sprites[small::tileSprite]};
+        quad.matrix = tile->matrix();
+        const Columns got = columnsOnScreen(quad);
+        EXPECT_EQ(got.first, each.wanted.first);
+        EXPECT_EQ(got.end, each.wanted.end);
+    }
+}
+
 TEST_F(DisplayTest, ExpectingAFrameAsksForItsPagesOnly) {
     display.expect(small::blinker, 1);
     display.expect(small::panel, 1);

@@ -172,6 +172,84 @@ TEST_F(RendererTest, SamplesBlocksAsTheyAreDecodedWhereItCannot) {
     }
 }
 
+// A wide page in blocks of many colours, one texel a design pixel, which the tile shows whole.
+struct WidePage {
+    static constexpr int width = 2048;
+    static constexpr int height = 16;
+
+    static std::vector<std::byte> blocks() {
+        std::vector<std::byte> bytes;
+        const auto put = [&bytes](std::uint64_t bits, int count) {
+            for (int i = 0; i < count; ++i) bytes.push_back(static_cast<std::byte>(bits >> (8 * i) & 0xff));
+        };
+        for (int row = 0; row < height / blockSide; ++row) {
+            for (int column = 0; column < width / blockSide; ++column) {
+                const auto colour = [](int red, int green, int blue) {
+                    return static_cast<std::uint64_t>((red % 32) << 11 | (green % 64) << 5 | blue % 32);
+                };
+                put(0xffff, 8); // Opaque.
+                put(colour(column * 7, column * 13 + row * 5, column * 3 + row) |
+                        colour(column * 11 + 5, column * 3, column * 17 + 9) << 16 | 0xe4b41bd8ull << 32,
+                    8);
+            }
+        }
+        return bytes;
+    }
+
+    static void use(Library& library, bool windowed) {
+        library.pages[0] = {library.pages[0].file, "own", width, height, 1, PageFormat::blocks, windowed};
+        library.sprites[small::tileSprite] = {0, {0, 0, width, height}, {-width / 2.0, -height / 2.0, width, height}};
+    }
+};
+
+// As it slides across the screen, across the ring's seam, and as the ring is made again for a second view
+// of it and then for one alone, a page held in a window looks as it does in blocks, and holds a ring of 512
+// columns for a view of 320.
+TEST_F(RendererTest, APageHeldInAWindowLooksAsItDoesInBlocksWhereverItIsShown) {
+    library.folder = folder.path();
+    folder.write(library.pages[0].file, encodeBlockPage(WidePage::blocks()));
+    write(library.pages[1], plain(white));
+    // Where the tile's middle lies on the screen, frame by frame: one view of it, sliding a third of a texel
+    // at a time and then in leaps, both ways; then two views at once, of either end; then one again.
+    std::vector<std::vector<Point>> views;
+    for (double x = -860; x < -830; x += 0.34) views.push_back({{x, 100}});
+    for (double x = -830; x < 1180; x += 37.3) views.push_back({{x, 100}});
+    for (double x = 1180; x > -860; x -= 91.7) views.push_back({{x, 100}});
+    for (double x = -900; x < -840; x += 7.9) views.push_back({{x, 100}, {x + 2044, 200}});
+    for (double x = -840; x < -800; x += 7.9) views.push_back({{x, 100}});
+    const auto film = [&](bool windowed, const auto& check) {
+        WidePage::use(library, windowed);
+        camera.emplace(library);
+        for (std::size_t frame = 0; frame < views.size(); ++frame) {
+            display.root().removeChildren();
+            for (const Point at : views[frame]) add(small::tile, at);
+            shoot();
+            check(frame);
+        }
+    };
+    std::vector<Image> inBlocks;
+    film(false, [&](std::size_t) { inBlocks.push_back(picture); });
+    std::int64_t mostHeld = 0;
+    film(true, [&](std::size_t frame) {
+        ASSERT_EQ(glGetError(), GL_NO_ERROR);
+        const std::int64_t held = camera->renderer().pages().bytesHeld();
+        mostHeld = std::max(mostHeld, held);
+        if (views[frame].size() == 1) {
+            EXPECT_LE(held, 4 * 512 * WidePage::height) << frame;
+        }
+        for (int y = 0; y < 2 * screenHeight; y += 7) {
+            for (int x = 0; x < 2 * screenWidth; ++x) {
+                const Pixel want = inBlocks[frame].at(x, y);
+                const Pixel got = picture.at(x, y);
+                for (const auto channel : {&Pixel::red, &Pixel::green, &Pixel::blue}) {
+                    ASSERT_NEAR(got.*channel, want.*channel, 2) << "frame " << frame << " at " << x << ", " << y;
+                }
+            }
+        }
+    });
+    EXPECT_EQ(mostHeld, 4 * WidePage::width * WidePage::height) << "views of either end take the whole page";
+}
+
 TEST_F(RendererTest, FineDetailAveragesOutInATinySprite) {
     Image stripes = plain(black);
     for (std::size_t index = 0; index < stripes.pixels.size(); index += 4) stripes.pixels[index] = white;

@@ -15,6 +15,7 @@ struct Bundle {
     std::string name;
     int mipmapLevels = 4;
     PageFormat format = PageFormat::blocks;
+    bool windowed = false; ///< Page::windowed.
 
     auto operator<=>(const Bundle&) const = default;
 };

@@ -239,7 +239,7 @@ std::vector<std::string> readSheets(const Element& root, const std::string& grou
 
 Owner BakedClass::ownerOf(int sprite) const {
     const auto borrowed = borrowedSprites.find(sprite);
-    if (borrowed == borrowedSprites.end()) return {sheet, name(), wholeTexels};
+    if (borrowed == borrowedSprites.end()) return {sheet, name(), wholeTexels, windowed};
     if (keepsLoansWithLenders || borrowed->second.sheet == sheet) return borrowed->second;
     // Otherwise a borrowed picture is stored again, so that the borrower's screens need not load the lender's
     // page. Single pages share one page of loans, so that a picture that several borrow is stored once.
@@ -265,11 +265,15 @@ BakedClass bakeClass(const std::filesystem::path& file, const Definitions& share
     baked.sheet = baked.copiesOn.front();
     baked.copiesOn.erase(baked.copiesOn.begin());
     baked.keepsLoansWithLenders = isSet(root, "clip:loans", "lender");
-    enum class Texels { whole, both };
-    const auto texels =
-        attribute(root, "clip:texels", oneOf<Texels>({{"whole", Texels::whole}, {"both", Texels::both}}));
+    enum class Texels { whole, both, window };
+    const auto texels = attribute(
+        root, "clip:texels",
+        oneOf<Texels>({{"whole", Texels::whole}, {"both", Texels::both}, {"window", Texels::window}}));
     baked.wholeTexels = texels == Texels::whole;
     baked.bothForms = texels == Texels::both;
+    baked.windowed = texels == Texels::window;
+    if (baked.windowed && (baked.sheet != "own" || !baked.copiesOn.empty()))
+        throw SourceError(root, "clip:texels=\"window\" needs pages of its own, clip:sheet=\"own\"");
     ClassBaker{root, {}, {definitions, painter, baked}}.bake();
     baked.classes.front().name = file.stem().string();
     return baked;

@@ -25,6 +25,7 @@ struct Owner {
     std::string sheet;
     std::string name;
     bool wholeTexels = false; ///< `clip:texels="whole"`, for its pages of its own.
+    bool windowed = false;    ///< `clip:texels="window"`.
 };
 
 /// What one source file yields. Its indices point into its own lists until it is linked into a library.
@@ -35,6 +36,9 @@ struct BakedClass {
     bool wholeTexels = false;           ///< `clip:texels="whole"`.
     /// `clip:texels="both"`: in blocks, and in whole texels beside them on each of its sheets.
     bool bothForms = false;
+    /// `clip:texels="window"`: on pages of its own, of which the game holds in whole texels only the columns
+    /// on the screen.
+    bool windowed = false;
     std::vector<ClipClass> classes; ///< The class itself, then the children written in place.
     std::vector<Picture> sprites;
     std::vector<HitShape> hitShapes;

@@ -33,7 +33,9 @@ Bundle bundleFor(const Owner& owner, const Picture& picture) {
         return {owner.sheet, owner.wholeTexels ? owner.sheet + "-texels" : owner.sheet, levels, format};
     if (picture.area.width * picture.area.height < screenWidth * screenHeight / 2)
         return {owner.sheet, owner.name, levels, format};
-    return {owner.sheet, "large-" + digest(picture.image.bytes()).substr(0, 4), 1, format};
+    // A page held in a window stays apart from other pictures, even equal ones, which are held whole.
+    const std::string name = (owner.windowed ? "window-" : "large-") + digest(picture.image.bytes()).substr(0, 4);
+    return {owner.sheet, name, 1, format, owner.windowed};
 }
 
 /// Replaces an index into a part's own list with its place in the library. -1 stays.
@@ -163,7 +165,8 @@ Page writePage(const PageImage& source, const std::filesystem::path& folder) {
                     image.width,
                     image.height,
                     bundle.mipmapLevels,
-                    bundle.format};
+                    bundle.format,
+                    bundle.windowed};
     if (!std::filesystem::exists(folder / page.file))
         replaceFile(folder / page.file, inBlocks ? encodeInBlocks(image, page) : encodeAsTexels(image));
     return page;

@@ -58,10 +58,26 @@ void PageTextures::forgetAll() {
     }
 }
 
+void PageTextures::show(int page, int first, int end) {
+    Entry& entry = keep(page, framesKeptIfDrawn);
+    if (!entry.page->windowed) return;
+    if (!entry.window) entry.window = std::make_unique<PageWindow>(*entry.page, folder_ / entry.page->file, forms_);
+    entry.window->show(first, end);
+}
+
 GLuint PageTextures::texture(int page) {
     Entry& entry = keep(page, framesKeptIfDrawn);
+    if (entry.page->windowed) {
+        if (!entry.window) throw std::logic_error("a page held in a window is drawn before it is shown");
+        return entry.window->texture();
+    }
     while (!entry.loaded()) loadBand(entry);
     return entry.texture;
+}
+
+int PageTextures::texelsAcross(int page) const {
+    const Entry& entry = entries_[static_cast<std::size_t>(page)];
+    return entry.window ? entry.window->width() : entry.page->width;
 }
 
 void PageTextures::tidy() {
@@ -74,7 +90,7 @@ void PageTextures::tidy() {
 std::int64_t PageTextures::bytesHeld() const {
     std::int64_t bytes = 0;
     for (const Entry& entry : entries_) {
-        if (entry.texture != 0) bytes += bytesOf(*entry.page);
+        if (entry.texture != 0 || entry.window) bytes += bytesOf(entry);
     }
     return bytes;
 }
@@ -85,7 +101,11 @@ PageTextures::Entry& PageTextures::keep(int page, int frames) {
     return entry;
 }
 
-std::int64_t PageTextures::bytesOf(const Page& page) const {
+/// What the entry holds once loaded; a page held in a window holds its window.
+std::int64_t PageTextures::bytesOf(const Entry& entry) const {
+    if (entry.window) return entry.window->bytes();
+    if (entry.page->windowed) return 0;
+    const Page& page = *entry.page;
     const std::int64_t texelBytes = forms_.blocks && page.format == PageFormat::blocks ? 1 : 4;
     std::int64_t bytes = 0;
     for (int level = 0; level < page.mipmapLevels; ++level)
@@ -104,8 +124,10 @@ int PageTextures::loadBand(Entry& entry) {
     return texels;
 }
 
+// A page held in a window is loaded when it is shown, as far as it is shown.
 void PageTextures::loadAhead(int allowance) {
     for (Entry& entry : entries_) {
+        if (entry.page->windowed) continue;
         while (allowance > 0 && frame_ < entry.keptUntil && !entry.loaded()) allowance -= loadBand(entry);
     }
 }
@@ -117,13 +139,13 @@ void PageTextures::loadAhead(int allowance) {
 void PageTextures::loadForeseen(int allowance) {
     std::int64_t room = foreseenBytesAtMost;
     for (const Entry& entry : entries_) {
-        if (entry.texture != 0 && !isOnlyForeseen(entry)) room -= bytesOf(*entry.page);
+        if ((entry.texture != 0 || entry.window) && !isOnlyForeseen(entry)) room -= bytesOf(entry);
     }
     for (Entry& entry : entries_) {
-        if (frame_ >= entry.foreseenUntil) continue;
+        if (frame_ >= entry.foreseenUntil || entry.page->windowed) continue;
         // What this screen wants as well is held in any case.
         if (isOnlyForeseen(entry)) {
-            const std::int64_t bytes = bytesOf(*entry.page);
+            const std::int64_t bytes = bytesOf(entry);
             if (bytes > room) {
                 letGo(entry);
                 continue;
@@ -145,6 +167,7 @@ void PageTextures::releaseUnwanted() {
 }
 
 void PageTextures::letGo(Entry& entry) {
+    entry.window.reset();
     if (entry.texture == 0) return;
     glDeleteTextures(1, &entry.texture);
     entry.texture = 0;

@@ -7,12 +7,14 @@
 
 #include "platform/library.h"
 #include "platform/sdl/page_upload.h"
+#include "platform/sdl/page_window.h"
 
 namespace vw {
 
 /// The library's pages as textures in the current GL context, with which they die. A page is loaded a little
 /// in every frame once it is expected or foreseen, or all at once if it is drawn before that, and is let go
-/// soon after its last use, or at once when the screen changes.
+/// soon after its last use, or at once when the screen changes. A page held in a window (`Page::windowed`)
+/// is loaded only as far as it is shown, when it is shown.
 class PageTextures {
 public:
     /// Throws `std::runtime_error` if a page's file is missing.
@@ -30,8 +32,14 @@ public:
     void forgetAll();
     /// Lets go of what is no longer wanted. Call before loading anything for a frame.
     void releaseUnwanted();
+    /// The page is drawn in this frame, from its columns from `first` up to `end`: call before `texture` and
+    /// `texelsAcross` for a page held in a window. Throws `std::runtime_error` if its file is missing or
+    /// damaged.
+    void show(int page, int first, int end);
     /// The page is drawn in this frame. Throws `std::runtime_error` if its file is missing or damaged.
     GLuint texture(int page);
+    /// Where a texel lies across the texture, as a share of this: the page's width, or its window's.
+    int texelsAcross(int page) const;
     /// Call between frames. Throws as `texture` does.
     void tidy();
 
@@ -53,12 +61,13 @@ private:
         std::int64_t foreseenUntil = 0; ///< The same for a screen that may come.
         GLuint texture = 0;
         std::unique_ptr<PageUpload> upload; ///< Until the texture is whole.
+        std::unique_ptr<PageWindow> window; ///< For a page held in one, once it is shown.
 
-        bool loaded() const { return texture != 0 && !upload; }
+        bool loaded() const { return window || (texture != 0 && !upload); }
     };
 
     Entry& keep(int page, int frames);
-    std::int64_t bytesOf(const Page& page) const;
+    std::int64_t bytesOf(const Entry& entry) const;
     int loadBand(Entry& entry);
     void loadAhead(int allowance);
     void loadForeseen(int allowance);

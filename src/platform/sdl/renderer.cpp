@@ -25,9 +25,9 @@ void bindNewBuffer(GLenum target) {
 }
 
 /// Whole texels are premultiplied, so never beyond their alpha, where blocks may be, and the sharper level
-/// matters only where there are more.
+/// matters only where there are more. A window holds whole texels.
 bool mayBeDrawnPlainly(const Page& page) {
-    return page.format == PageFormat::texels && page.mipmapLevels == 1;
+    return (page.format == PageFormat::texels || page.windowed) && page.mipmapLevels == 1;
 }
 
 /// Where the plain program draws the very picture that the tinted one would.
@@ -62,16 +62,18 @@ Renderer::Renderer(const Library& library) : library_(library), pages_(library) 
 std::vector<Renderer::Way> Renderer::waysOf(const Library& library) {
     std::vector<Way> ways;
     for (const Page& page : library.pages) {
-        for (const bool blended : {true, false}) {
-            for (const bool plain : {false, true}) {
-                if (plain && !mayBeDrawnPlainly(page)) continue;
-                const Way way{page.format,
-                              page.mipmapLevels > 1,
-                              isPowerOfTwo(page.width),
-                              isPowerOfTwo(page.height),
-                              blended,
-                              plain};
-                if (std::ranges::find(ways, way) == ways.end()) ways.push_back(way);
+        // A window is whole texels, in a ring a power of two across that repeats, or as wide as the page.
+        const PageFormat format = page.windowed ? PageFormat::texels : page.format;
+        std::vector<std::pair<bool, bool>> widths{{isPowerOfTwo(page.width), false}};
+        if (page.windowed) widths.emplace_back(true, true);
+        for (const auto& [evenWidth, repeated] : widths) {
+            for (const bool blended : {true, false}) {
+                for (const bool plain : {false, true}) {
+                    if (plain && !mayBeDrawnPlainly(page)) continue;
+                    const Way way{format,     page.mipmapLevels > 1, evenWidth, isPowerOfTwo(page.height),
+                                  blended,    plain,                 repeated};
+                    if (std::ranges::find(ways, way) == ways.end()) ways.push_back(way);
+                }
             }
         }
     }
@@ -103,6 +105,7 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
     // The last screen's pages go before what this one must still load comes, so that the two are in memory
     // together only as far as the new one's were foreseen.
     pages_.releaseUnwanted();
+    showWindows(batches);
 
     glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
                static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
@@ -121,6 +124,25 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
     drawCalls_ = static_cast<int>(batches.size());
 }
 
+void Renderer::showWindows(std::span<const Batches::Batch> batches) {
+    shown_.clear();
+    for (const Batches::Batch& batch : batches) {
+        if (!pages_.page(batch.page).windowed) continue;
+        for (const Quad* quad : batch.quads) {
+            const Columns columns = columnsOnScreen(*quad);
+            if (columns.first >= columns.end) continue;
+            const auto same = std::ranges::find(shown_, batch.page, &Shown::page);
+            if (same == shown_.end()) {
+                shown_.push_back({batch.page, columns});
+            } else {
+                same->columns = {std::min(same->columns.first, columns.first),
+                                 std::max(same->columns.end, columns.end)};
+            }
+        }
+    }
+    for (const auto& [page, columns] : shown_) pages_.show(page, columns.first, columns.end);
+}
+
 // A few pixels of a small texture of the same form, in a corner of the back buffer, which the first frame
 // clears.
 void Renderer::practise(const Way& way) {
@@ -132,6 +154,7 @@ void Renderer::practise(const Way& way) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     PageUpload::makeRoom(page, pages_.forms());
+    if (way.repeated) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     vertices_.assign(quadCorners.size(), {});
     for (std::size_t corner = 0; corner < quadCorners.size(); ++corner) {
         vertices_[corner].x = static_cast<float>(quadCorners[corner].x * 0.01 - 1);
@@ -171,13 +194,15 @@ void Renderer::clearViewport(Pixel colour, const Rect& viewport) {
 void Renderer::uploadVertices(std::span<const Batches::Batch> batches) {
     vertices_.clear();
     for (const Batches::Batch& batch : batches) {
-        for (const Quad* quad : batch.quads) addVertices(*quad, pages_.page(batch.page));
+        const Page& page = pages_.page(batch.page);
+        const Point texture{static_cast<double>(pages_.texelsAcross(batch.page)), static_cast<double>(page.height)};
+        for (const Quad* quad : batch.quads) addVertices(*quad, texture);
     }
     fillBuffer(GL_ARRAY_BUFFER, vertices_, GL_STREAM_DRAW);
     growIndices(vertices_.size() / quadCorners.size());
 }
 
-void Renderer::addVertices(const Quad& quad, const Page& page) {
+void Renderer::addVertices(const Quad& quad, Point texture) {
     const Matrix toClipSpace = designToClipSpace * quad.matrix;
     const Tint tint = quad.tint * (1.0 / 255);
     const Rect area = areaOf(quad);
@@ -187,8 +212,8 @@ void Renderer::addVertices(const Quad& quad, const Page& page) {
         const Point texel = cornerOf(texels, corner);
         vertices_.push_back({.x = static_cast<float>(place.x),
                              .y = static_cast<float>(place.y),
-                             .u = static_cast<float>(texel.x / page.width),
-                             .v = static_cast<float>(texel.y / page.height),
+                             .u = static_cast<float>(texel.x / texture.x),
+                             .v = static_cast<float>(texel.y / texture.y),
                              .red = static_cast<float>(tint.red),
                              .green = static_cast<float>(tint.green),
                              .blue = static_cast<float>(tint.blue),

@@ -40,6 +40,7 @@ private:
         bool evenHeight;
         bool blended;
         bool plain;
+        bool repeated; ///< Across, as a window is.
         bool operator==(const Way&) const = default;
     };
     /// Every way that the library's pages may ask for, each once.
@@ -47,8 +48,11 @@ private:
     void practise(const Way& way);
     void setBlendingAndProgram(bool blended, bool plain);
     void clearViewport(Pixel colour, const Rect& viewport);
+    /// Has each page held in a window hold the columns that the frame draws from it.
+    void showWindows(std::span<const Batches::Batch> batches);
     void uploadVertices(std::span<const Batches::Batch> batches);
-    void addVertices(const Quad& quad, const Page& page);
+    /// `texture` is the size of the quad's texture in texels.
+    void addVertices(const Quad& quad, Point texture);
     void growIndices(std::size_t quadCount);
 
     const Library& library_;
@@ -57,6 +61,11 @@ private:
     GLuint programInUse_ = 0;
     Scene scene_;
     Batches batches_;
+    struct Shown {
+        int page = 0;
+        Columns columns;
+    };
+    std::vector<Shown> shown_; ///< In this frame, by `showWindows`.
     std::vector<Vertex> vertices_;
     std::size_t indexedQuads_ = 0;
     int drawCalls_ = 0;
