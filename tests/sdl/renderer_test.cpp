@@ -204,7 +204,7 @@ struct WidePage {
 
 // As it slides across the screen, across the ring's seam, and as the ring is made again for a second view
 // of it and then for one alone, a page held in a window looks as it does in blocks, and holds a ring of 512
-// columns for a view of 320.
+// columns for a view of 320; it goes as soon as it is no longer drawn.
 TEST_F(RendererTest, APageHeldInAWindowLooksAsItDoesInBlocksWhereverItIsShown) {
     library.folder = folder.path();
     folder.write(library.pages[0].file, encodeBlockPage(WidePage::blocks()));
@@ -248,6 +248,11 @@ TEST_F(RendererTest, APageHeldInAWindowLooksAsItDoesInBlocksWhereverItIsShown) {
         }
     });
     EXPECT_EQ(mostHeld, 4 * WidePage::width * WidePage::height) << "views of either end take the whole page";
+
+    // Read again in a moment, a window goes as soon as it is neither drawn nor expected.
+    display.root().removeChildren();
+    for (int frame = 0; frame < 3; ++frame) shoot();
+    EXPECT_EQ(camera->renderer().pages().bytesHeld(), 0);
 }
 
 TEST_F(RendererTest, FineDetailAveragesOutInATinySprite) {

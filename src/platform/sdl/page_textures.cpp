@@ -8,6 +8,10 @@ namespace vw {
 namespace {
 
 constexpr int framesKeptIfDrawn = 2 * framesPerSecond;
+/// A window is read again in a few milliseconds, and one that is no longer drawn nor expected only holds
+/// memory: at a change of sector both skies change at once, and the old ones' windows would stay beside the
+/// new ones for seconds.
+constexpr int framesKeptIfShownInAWindow = 2;
 constexpr int framesKeptIfExpected = 6 * framesPerSecond;
 /// Two or three milliseconds' work, which loads a sky in four frames.
 constexpr int texelsAheadPerFrame = 250'000;
@@ -48,7 +52,11 @@ void PageTextures::foresee(int page) {
 }
 
 void PageTextures::keep(int page) {
-    keep(page, framesKeptIfDrawn);
+    keep(page, framesKeptIfDrawnOf(this->page(page)));
+}
+
+int PageTextures::framesKeptIfDrawnOf(const Page& page) {
+    return page.windowed ? framesKeptIfShownInAWindow : framesKeptIfDrawn;
 }
 
 void PageTextures::forgetAll() {
@@ -59,14 +67,14 @@ void PageTextures::forgetAll() {
 }
 
 void PageTextures::show(int page, int first, int end) {
-    Entry& entry = keep(page, framesKeptIfDrawn);
+    Entry& entry = keep(page, framesKeptIfDrawnOf(this->page(page)));
     if (!entry.page->windowed) return;
     if (!entry.window) entry.window = std::make_unique<PageWindow>(*entry.page, folder_ / entry.page->file, forms_);
     entry.window->show(first, end);
 }
 
 GLuint PageTextures::texture(int page) {
-    Entry& entry = keep(page, framesKeptIfDrawn);
+    Entry& entry = keep(page, framesKeptIfDrawnOf(this->page(page)));
     if (entry.page->windowed) {
         if (!entry.window) throw std::logic_error("a page held in a window is drawn before it is shown");
         return entry.window->texture();

@@ -67,6 +67,7 @@ private:
     };
 
     Entry& keep(int page, int frames);
+    static int framesKeptIfDrawnOf(const Page& page);
     std::int64_t bytesOf(const Entry& entry) const;
     int loadBand(Entry& entry);
     void loadAhead(int allowance);
