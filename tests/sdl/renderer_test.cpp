@@ -202,9 +202,9 @@ struct WidePage {
     }
 };
 
-// As it slides across the screen, across the ring's seam, and as the ring is made again for a second view
-// of it and then for one alone, a page held in a window looks as it does in blocks, and holds a ring of 512
-// columns for a view of 320; it goes as soon as it is no longer drawn.
+// As it slides across the screen, across the ring's seam, as its ring grows and shrinks, and as a second view
+// of it comes and goes, a page held in windows looks as it does in blocks, and holds a ring of 512 columns for
+// a view of 320; a window goes as soon as it is no longer drawn.
 TEST_F(RendererTest, APageHeldInAWindowLooksAsItDoesInBlocksWhereverItIsShown) {
     library.folder = folder.path();
     folder.write(library.pages[0].file, encodeBlockPage(WidePage::blocks()));
@@ -234,9 +234,9 @@ TEST_F(RendererTest, APageHeldInAWindowLooksAsItDoesInBlocksWhereverItIsShown) {
         ASSERT_EQ(glGetError(), GL_NO_ERROR);
         const std::int64_t held = camera->renderer().pages().bytesHeld();
         mostHeld = std::max(mostHeld, held);
-        if (views[frame].size() == 1) {
-            EXPECT_LE(held, 4 * 512 * WidePage::height) << frame;
-        }
+        // Two views of either end take a window each, and a draw call each.
+        EXPECT_LE(held, std::ssize(views[frame]) * 4 * 512 * WidePage::height) << frame;
+        EXPECT_EQ(camera->renderer().drawCalls(), std::ssize(views[frame])) << frame;
         for (int y = 0; y < 2 * screenHeight; y += 7) {
             for (int x = 0; x < 2 * screenWidth; ++x) {
                 const Pixel want = inBlocks[frame].at(x, y);
@@ -247,7 +247,7 @@ TEST_F(RendererTest, APageHeldInAWindowLooksAsItDoesInBlocksWhereverItIsShown) {
             }
         }
     });
-    EXPECT_EQ(mostHeld, 4 * WidePage::width * WidePage::height) << "views of either end take the whole page";
+    EXPECT_EQ(mostHeld, 4 * 512 * WidePage::height);
 
     // Read again in a moment, a window goes as soon as it is neither drawn nor expected.
     display.root().removeChildren();

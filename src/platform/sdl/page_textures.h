@@ -3,9 +3,11 @@
 #include <GLES3/gl3.h>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/library.h"
+#include "platform/quads.h"
 #include "platform/sdl/page_upload.h"
 #include "platform/sdl/page_window.h"
 
@@ -13,8 +15,8 @@ namespace vw {
 
 /// The library's pages as textures in the current GL context, with which they die. A page is loaded a little
 /// in every frame once it is expected or foreseen, or all at once if it is drawn before that, and is let go
-/// soon after its last use, or at once when the screen changes. A page held in a window (`Page::windowed`)
-/// is loaded only as far as it is shown, when it is shown.
+/// soon after its last use, or at once when the screen changes. A page held in windows (`Page::windowed`) is
+/// loaded only as far as it is shown, when it is shown, in a window for each place where it shows.
 class PageTextures {
 public:
     /// Throws `std::runtime_error` if a page's file is missing.
@@ -32,14 +34,15 @@ public:
     void forgetAll();
     /// Lets go of what is no longer wanted. Call before loading anything for a frame.
     void releaseUnwanted();
-    /// The page is drawn in this frame, from its columns from `first` up to `end`: call before `texture` and
-    /// `texelsAcross` for a page held in a window. Throws `std::runtime_error` if its file is missing or
-    /// damaged.
-    void show(int page, int first, int end);
-    /// The page is drawn in this frame. Throws `std::runtime_error` if its file is missing or damaged.
-    GLuint texture(int page);
+    /// The page, which is held in windows, is drawn in this frame from these columns, one window's each: call
+    /// before `texture` and `texelsAcross` for such a page. A window follows the columns nearest its own from
+    /// one frame to the next. Throws `std::runtime_error` if the page's file is missing or damaged.
+    void show(int page, std::span<const Columns> views);
+    /// The page is drawn in this frame; from `view`, of those last shown, for a page held in windows. Throws
+    /// `std::runtime_error` if its file is missing or damaged.
+    GLuint texture(int page, int view = 0);
     /// Where a texel lies across the texture, as a share of this: the page's width, or its window's.
-    int texelsAcross(int page) const;
+    int texelsAcross(int page, int view = 0) const;
     /// Call between frames. Throws as `texture` does.
     void tidy();
 
@@ -61,9 +64,10 @@ private:
         std::int64_t foreseenUntil = 0; ///< The same for a screen that may come.
         GLuint texture = 0;
         std::unique_ptr<PageUpload> upload; ///< Until the texture is whole.
-        std::unique_ptr<PageWindow> window; ///< For a page held in one, once it is shown.
+        /// For a page held in windows, by the views last shown.
+        std::vector<std::unique_ptr<PageWindow>> windows;
 
-        bool loaded() const { return window || (texture != 0 && !upload); }
+        bool loaded() const { return !windows.empty() || (texture != 0 && !upload); }
     };
 
     Entry& keep(int page, int frames);

@@ -112,35 +112,63 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
     glClear(GL_COLOR_BUFFER_BIT);
     if (plate) clearViewport(*plate, viewport);
     uploadVertices(batches);
-    std::size_t firstIndex = 0;
+    drawCalls_ = 0;
+    std::size_t firstQuad = 0;
     for (const Batches::Batch& batch : batches) {
-        const std::size_t indices = batch.quads.size() * quadTriangles.size();
         setBlendingAndProgram(batch.blended, drawsPlainly(batch, pages_.page(batch.page)));
-        glBindTexture(GL_TEXTURE_2D, pages_.texture(batch.page));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(firstIndex * sizeof(GLuint)));
-        firstIndex += indices;
+        // A page held in windows is drawn from each view's in turn, in the run's order.
+        const std::span<const Quad* const> quads = batch.quads;
+        for (std::size_t from = 0; from < quads.size();) {
+            const int view = viewOf(*quads[from]);
+            std::size_t to = from + 1;
+            while (to < quads.size() && viewOf(*quads[to]) == view) ++to;
+            glBindTexture(GL_TEXTURE_2D, pages_.texture(batch.page, view));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((to - from) * quadTriangles.size()),
+                           GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>((firstQuad + from) * quadTriangles.size() * sizeof(GLuint)));
+            ++drawCalls_;
+            from = to;
+        }
+        firstQuad += quads.size();
     }
-    drawCalls_ = static_cast<int>(batches.size());
 }
 
 void Renderer::showWindows(std::span<const Batches::Batch> batches) {
-    shown_.clear();
+    views_.clear();
+    std::vector<int> windowed;
     for (const Batches::Batch& batch : batches) {
-        if (!pages_.page(batch.page).windowed) continue;
-        for (const Quad* quad : batch.quads) {
-            const Columns columns = columnsOnScreen(*quad);
-            if (columns.first >= columns.end) continue;
-            const auto same = std::ranges::find(shown_, batch.page, &Shown::page);
-            if (same == shown_.end()) {
-                shown_.push_back({batch.page, columns});
-            } else {
-                same->columns = {std::min(same->columns.first, columns.first),
-                                 std::max(same->columns.end, columns.end)};
-            }
-        }
+        if (pages_.page(batch.page).windowed && std::ranges::find(windowed, batch.page) == windowed.end())
+            windowed.push_back(batch.page);
     }
-    for (const auto& [page, columns] : shown_) pages_.show(page, columns.first, columns.end);
+    for (const int page : windowed) {
+        // A view is a span of columns that the page's quads show, apart from any other: two panels of one
+        // sky are two views, each with a window of its own.
+        std::vector<std::pair<Columns, const Quad*>> shown;
+        for (const Batches::Batch& batch : batches) {
+            if (batch.page != page) continue;
+            for (const Quad* quad : batch.quads) shown.emplace_back(columnsOnScreen(*quad), quad);
+        }
+        std::ranges::sort(shown, {}, [](const auto& each) { return each.first.first; });
+        std::vector<Columns> views;
+        for (const auto& [columns, quad] : shown) {
+            if (columns.first >= columns.end) continue;
+            if (views.empty() || columns.first > views.back().end + PageWindow::spareColumns) {
+                views.push_back(columns);
+            } else {
+                views.back().end = std::max(views.back().end, columns.end);
+            }
+            views_[quad] = static_cast<int>(views.size()) - 1;
+        }
+        // What shows nothing, flattened to a line, is drawn from any.
+        if (views.empty()) views.emplace_back();
+        for (const auto& [columns, quad] : shown) views_.try_emplace(quad, 0);
+        pages_.show(page, views);
+    }
+}
+
+int Renderer::viewOf(const Quad& quad) const {
+    const auto found = views_.find(&quad);
+    return found == views_.end() ? 0 : found->second;
 }
 
 // A few pixels of a small texture of the same form, in a corner of the back buffer, which the first frame
@@ -194,9 +222,10 @@ void Renderer::clearViewport(Pixel colour, const Rect& viewport) {
 void Renderer::uploadVertices(std::span<const Batches::Batch> batches) {
     vertices_.clear();
     for (const Batches::Batch& batch : batches) {
-        const Page& page = pages_.page(batch.page);
-        const Point texture{static_cast<double>(pages_.texelsAcross(batch.page)), static_cast<double>(page.height)};
-        for (const Quad* quad : batch.quads) addVertices(*quad, texture);
+        const double height = pages_.page(batch.page).height;
+        for (const Quad* quad : batch.quads) {
+            addVertices(*quad, {static_cast<double>(pages_.texelsAcross(batch.page, viewOf(*quad))), height});
+        }
     }
     fillBuffer(GL_ARRAY_BUFFER, vertices_, GL_STREAM_DRAW);
     growIndices(vertices_.size() / quadCorners.size());

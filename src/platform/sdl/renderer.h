@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/batches.h"
@@ -48,8 +49,10 @@ private:
     void practise(const Way& way);
     void setBlendingAndProgram(bool blended, bool plain);
     void clearViewport(Pixel colour, const Rect& viewport);
-    /// Has each page held in a window hold the columns that the frame draws from it.
+    /// Has each page held in windows hold the columns that the frame draws from it, a window for each view.
     void showWindows(std::span<const Batches::Batch> batches);
+    /// Of the quad's page, if it is held in windows: the one that it is drawn from.
+    int viewOf(const Quad& quad) const;
     void uploadVertices(std::span<const Batches::Batch> batches);
     /// `texture` is the size of the quad's texture in texels.
     void addVertices(const Quad& quad, Point texture);
@@ -61,11 +64,7 @@ private:
     GLuint programInUse_ = 0;
     Scene scene_;
     Batches batches_;
-    struct Shown {
-        int page = 0;
-        Columns columns;
-    };
-    std::vector<Shown> shown_; ///< In this frame, by `showWindows`.
+    std::unordered_map<const Quad*, int> views_; ///< In this frame, by `showWindows`.
     std::vector<Vertex> vertices_;
     std::size_t indexedQuads_ = 0;
     int drawCalls_ = 0;
