@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
-#include <tuple>
 #include <utility>
 #include <vector>
 
