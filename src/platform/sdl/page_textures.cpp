@@ -69,7 +69,8 @@ void PageTextures::forgetAll() {
 void PageTextures::show(int page, int first, int end) {
     Entry& entry = keep(page, framesKeptIfDrawnOf(this->page(page)));
     if (!entry.page->windowed) return;
-    if (!entry.window) entry.window = std::make_unique<PageWindow>(*entry.page, folder_ / entry.page->file, forms_);
+    if (!entry.window)
+        entry.window = std::make_unique<PageWindow>(*entry.page, folder_ / entry.page->file, forms_);
     entry.window->show(first, end);
 }
 

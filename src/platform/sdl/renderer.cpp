@@ -70,8 +70,9 @@ std::vector<Renderer::Way> Renderer::waysOf(const Library& library) {
             for (const bool blended : {true, false}) {
                 for (const bool plain : {false, true}) {
                     if (plain && !mayBeDrawnPlainly(page)) continue;
-                    const Way way{format,     page.mipmapLevels > 1, evenWidth, isPowerOfTwo(page.height),
-                                  blended,    plain,                 repeated};
+                    const Way way{
+                        format,  page.mipmapLevels > 1, evenWidth, isPowerOfTwo(page.height), blended, plain,
+                        repeated};
                     if (std::ranges::find(ways, way) == ways.end()) ways.push_back(way);
                 }
             }
@@ -195,7 +196,8 @@ void Renderer::uploadVertices(std::span<const Batches::Batch> batches) {
     vertices_.clear();
     for (const Batches::Batch& batch : batches) {
         const Page& page = pages_.page(batch.page);
-        const Point texture{static_cast<double>(pages_.texelsAcross(batch.page)), static_cast<double>(page.height)};
+        const Point texture{static_cast<double>(pages_.texelsAcross(batch.page)),
+                            static_cast<double>(page.height)};
         for (const Quad* quad : batch.quads) addVertices(*quad, texture);
     }
     fillBuffer(GL_ARRAY_BUFFER, vertices_, GL_STREAM_DRAW);
