@@ -15,7 +15,7 @@ namespace vw {
 /// ring's width, and the texture repeats across, so a quad takes its texels at `c / width()` and is filtered
 /// across the ring's seam as anywhere else. As the page slides, the columns that come into view are read
 /// again from its file, over those that left; the rows are all there. Whole texels are sampled some four
-/// times as fast as blocks, and a sky in a window holds about what it took in blocks.
+/// times as fast as blocks; a sky's ring of 512 columns holds 1.6 MiB, where its page took 0.9 MiB in blocks.
 class PageWindow {
 public:
     /// Throws `std::runtime_error` if the page is not one of one level in blocks.
