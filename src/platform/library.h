@@ -30,7 +30,8 @@ struct Page {
     int mipmapLevels = 4;
     PageFormat format = PageFormat::texels;
     /// Held in whole texels for the columns that the screen shows, a ring of them, and read again from its
-    /// blocks as it moves (`clip:texels="window"`): a picture far wider than the screen that slides across it.
+    /// blocks as it moves (`clip:texels="window"`): a picture far wider than the screen that slides across
+    /// it.
     bool windowed = false;
 };
 

@@ -122,7 +122,8 @@ Columns columnsOnScreen(const Quad& quad) {
     const Rect texels = texelsOf(quad);
     double least = texels.right();
     double most = texels.x;
-    for (const Point corner : {Point{0, 0}, Point{screenWidth, 0}, Point{0, screenHeight}, Point{screenWidth, screenHeight}}) {
+    for (const Point corner :
+         {Point{0, 0}, Point{screenWidth, 0}, Point{0, screenHeight}, Point{screenWidth, screenHeight}}) {
         const double across = texels.x + (quad.matrix.undo(corner).x - area.x) * texels.width / area.width;
         least = std::min(least, across);
         most = std::max(most, across);

@@ -162,7 +162,11 @@ TEST_F(DisplayTest, AQuadShowsTheColumnsOfItsPageThatLieOnTheScreenAndOneBeyondE
     for (const Case& each : {
              Case{"whole", {100, 100}, {1, 1}, 0, {3, 13}},
              Case{"its left half off the screen", {0, 100}, {1, 1}, 0, {7, 13}},
-             Case{"its right part off the screen, ten times as large", {screenWidth - 30, 100}, {10, 10}, 0, {3, 11}},
+             Case{"its right part off the screen, ten times as large",
+                  {screenWidth - 30, 100},
+                  {10, 10},
+                  0,
+                  {3, 11}},
              Case{"turned about, its left part off the screen", {10, 100}, {-2, 1}, 0, {3, 11}},
              Case{"upright, its top part off the screen", {100, 6.5}, {1, 4}, 90, {4, 13}},
              Case{"flattened", {100, 100}, {0, 1}, 0, {0, 0}},

@@ -172,7 +172,8 @@ TEST_F(RendererTest, SamplesBlocksAsTheyAreDecodedWhereItCannot) {
     }
 }
 
-// A wide page in blocks of many colours, one texel a design pixel, which the tile shows whole.
+// A wide page in blocks of many colours, one texel a design pixel, which the tile shows whole. No two columns
+// of blocks are alike, so that a column read into the wrong place in the ring shows.
 struct WidePage {
     static constexpr int width = 2048;
     static constexpr int height = 16;
@@ -184,13 +185,12 @@ struct WidePage {
         };
         for (int row = 0; row < height / blockSide; ++row) {
             for (int column = 0; column < width / blockSide; ++column) {
-                const auto colour = [](int red, int green, int blue) {
-                    return static_cast<std::uint64_t>((red % 32) << 11 | (green % 64) << 5 | blue % 32);
-                };
+                std::uint32_t hash = static_cast<std::uint32_t>(row * width + column + 1) * 2654435761U;
+                hash ^= hash >> 15;
+                hash *= 2246822519U;
+                hash ^= hash >> 13;
                 put(0xffff, 8); // Opaque.
-                put(colour(column * 7, column * 13 + row * 5, column * 3 + row) |
-                        colour(column * 11 + 5, column * 3, column * 17 + 9) << 16 | 0xe4b41bd8ull << 32,
-                    8);
+                put(hash | 0xe4b41bd8ULL << 32, 8);
             }
         }
         return bytes;
@@ -198,23 +198,26 @@ struct WidePage {
 
     static void use(Library& library, bool windowed) {
         library.pages[0] = {library.pages[0].file, "own", width, height, 1, PageFormat::blocks, windowed};
-        library.sprites[small::tileSprite] = {0, {0, 0, width, height}, {-width / 2.0, -height / 2.0, width, height}};
+        library.sprites[small::tileSprite] = {
+            0, {0, 0, width, height}, {-width / 2.0, -height / 2.0, width, height}};
     }
 };
 
 // As it slides across the screen, across the ring's seam, as its ring grows and shrinks, and as a second view
-// of it comes and goes, a page held in windows looks as it does in blocks, and holds a ring of 512 columns for
-// a view of 320; a window goes as soon as it is no longer drawn.
+// of it comes and goes, a page held in windows looks as it does in blocks, and holds a ring of 512 columns
+// for a view of 320; a window goes as soon as it is no longer drawn.
 TEST_F(RendererTest, APageHeldInAWindowLooksAsItDoesInBlocksWhereverItIsShown) {
     library.folder = folder.path();
     folder.write(library.pages[0].file, encodeBlockPage(WidePage::blocks()));
     write(library.pages[1], plain(white));
     // Where the tile's middle lies on the screen, frame by frame: one view of it, sliding a third of a texel
-    // at a time and then in leaps, both ways; then two views at once, of either end; then one again.
+    // at a time and then in leaps, both ways, and in leaps wider than its ring; then two views at once, of
+    // either end; then one again.
     std::vector<std::vector<Point>> views;
     for (double x = -860; x < -830; x += 0.34) views.push_back({{x, 100}});
     for (double x = -830; x < 1180; x += 37.3) views.push_back({{x, 100}});
     for (double x = 1180; x > -860; x -= 91.7) views.push_back({{x, 100}});
+    for (double x = -700; x < 1180; x += 601.3) views.push_back({{x, 100}});
     for (double x = -900; x < -840; x += 7.9) views.push_back({{x, 100}, {x + 2044, 200}});
     for (double x = -840; x < -800; x += 7.9) views.push_back({{x, 100}});
     const auto film = [&](bool windowed, const auto& check) {
@@ -242,7 +245,8 @@ TEST_F(RendererTest, APageHeldInAWindowLooksAsItDoesInBlocksWhereverItIsShown) {
                 const Pixel want = inBlocks[frame].at(x, y);
                 const Pixel got = picture.at(x, y);
                 for (const auto channel : {&Pixel::red, &Pixel::green, &Pixel::blue}) {
-                    ASSERT_NEAR(got.*channel, want.*channel, 2) << "frame " << frame << " at " << x << ", " << y;
+                    ASSERT_NEAR(got.*channel, want.*channel, 2)
+                        << "frame " << frame << " at " << x << ", " << y;
                 }
             }
         }

@@ -34,7 +34,8 @@ Bundle bundleFor(const Owner& owner, const Picture& picture) {
     if (picture.area.width * picture.area.height < screenWidth * screenHeight / 2)
         return {owner.sheet, owner.name, levels, format};
     // A page held in a window stays apart from other pictures, even equal ones, which are held whole.
-    const std::string name = (owner.windowed ? "window-" : "large-") + digest(picture.image.bytes()).substr(0, 4);
+    const std::string name =
+        (owner.windowed ? "window-" : "large-") + digest(picture.image.bytes()).substr(0, 4);
     return {owner.sheet, name, 1, format, owner.windowed};
 }
 

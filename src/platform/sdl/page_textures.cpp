@@ -83,8 +83,9 @@ void PageTextures::show(int page, std::span<const Columns> views) {
         };
         const auto nearest = std::ranges::min_element(last, {}, distance);
         std::unique_ptr<PageWindow>& window = entry.windows.emplace_back(
-            nearest != last.end() && *nearest ? std::move(*nearest)
-                                              : std::make_unique<PageWindow>(*entry.page, folder_ / entry.page->file, forms_));
+            nearest != last.end() && *nearest
+                ? std::move(*nearest)
+                : std::make_unique<PageWindow>(*entry.page, folder_ / entry.page->file, forms_));
         window->show(view.first, view.end);
     }
 }
@@ -102,7 +103,8 @@ GLuint PageTextures::texture(int page, int view) {
 
 int PageTextures::texelsAcross(int page, int view) const {
     const Entry& entry = entries_[static_cast<std::size_t>(page)];
-    return entry.page->windowed ? entry.windows.at(static_cast<std::size_t>(view))->width() : entry.page->width;
+    return entry.page->windowed ? entry.windows.at(static_cast<std::size_t>(view))->width()
+                                : entry.page->width;
 }
 
 void PageTextures::tidy() {

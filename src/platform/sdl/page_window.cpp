@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -92,7 +91,8 @@ void PageWindow::make(int width) {
 }
 
 void PageWindow::upload(std::span<const Pixel> texels, int left, int top, int width, int height) const {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, width, height, orderOf(forms_), GL_UNSIGNED_BYTE, texels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, width, height, orderOf(forms_), GL_UNSIGNED_BYTE,
+                    texels.data());
 }
 
 void PageWindow::read(int first, int end) {
@@ -139,7 +139,8 @@ void PageWindow::read(int first, int end) {
         }
         // The texel beyond an edge of the page, where the ring wraps.
         if (repeats() && first == 0) uploadColumns(0, 1, width_ - 1, top, level.rows);
-        if (repeats() && end == page_.width) uploadColumns(across - 1, across, page_.width % width_, top, level.rows);
+        if (repeats() && end == page_.width)
+            uploadColumns(across - 1, across, page_.width % width_, top, level.rows);
     }
 }
 

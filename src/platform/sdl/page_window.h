@@ -13,9 +13,9 @@ namespace vw {
 /// A page in blocks, far wider than the screen, held in whole texels only for the columns that the screen
 /// shows (`Page::windowed`). Its texture is a ring of columns: column `c` of the page lies at `c` modulo the
 /// ring's width, and the texture repeats across, so a quad takes its texels at `c / width()` and is filtered
-/// across the ring's seam as anywhere else. As the page slides, the columns that come into view are read again
-/// from its file, over those that left; the rows are all there. Whole texels are sampled some four times as
-/// fast as blocks, and a sky in a window holds about what it took in blocks.
+/// across the ring's seam as anywhere else. As the page slides, the columns that come into view are read
+/// again from its file, over those that left; the rows are all there. Whole texels are sampled some four
+/// times as fast as blocks; a sky's ring of 512 columns holds 1.6 MiB, where its page took 0.9 MiB in blocks.
 class PageWindow {
 public:
     /// Throws `std::runtime_error` if the page is not one of one level in blocks.

@@ -70,8 +70,9 @@ std::vector<Renderer::Way> Renderer::waysOf(const Library& library) {
             for (const bool blended : {true, false}) {
                 for (const bool plain : {false, true}) {
                     if (plain && !mayBeDrawnPlainly(page)) continue;
-                    const Way way{format,     page.mipmapLevels > 1, evenWidth, isPowerOfTwo(page.height),
-                                  blended,    plain,                 repeated};
+                    const Way way{
+                        format,  page.mipmapLevels > 1, evenWidth, isPowerOfTwo(page.height), blended, plain,
+                        repeated};
                     if (std::ranges::find(ways, way) == ways.end()) ways.push_back(way);
                 }
             }
@@ -123,9 +124,9 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
             std::size_t to = from + 1;
             while (to < quads.size() && viewOf(*quads[to]) == view) ++to;
             glBindTexture(GL_TEXTURE_2D, pages_.texture(batch.page, view));
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((to - from) * quadTriangles.size()),
-                           GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>((firstQuad + from) * quadTriangles.size() * sizeof(GLuint)));
+            glDrawElements(
+                GL_TRIANGLES, static_cast<GLsizei>((to - from) * quadTriangles.size()), GL_UNSIGNED_INT,
+                reinterpret_cast<void*>((firstQuad + from) * quadTriangles.size() * sizeof(GLuint)));
             ++drawCalls_;
             from = to;
         }
