@@ -198,4 +198,41 @@ std::vector<Fill> fillOf(const Library& library, std::span<const Batches::Batch>
     return fills;
 }
 
+PageViews viewsOf(int page, std::span<const Batches::Batch> batches) {
+    std::vector<std::pair<Columns, const Quad*>> shown;
+    for (const Batches::Batch& batch : batches) {
+        if (batch.page != page) continue;
+        for (const Quad* quad : batch.quads) shown.emplace_back(columnsOnScreen(*quad), quad);
+    }
+    std::ranges::sort(shown, {}, [](const auto& each) { return each.first.first; });
+    PageViews views;
+    for (const auto& [columns, quad] : shown) {
+        if (columns.first >= columns.end) continue;
+        if (views.views.empty() || columns.first > views.views.back().end + PageViews::columnsBetweenViews) {
+            views.views.push_back(columns);
+        } else {
+            views.views.back().end = std::max(views.views.back().end, columns.end);
+        }
+        views.viewOf[quad] = static_cast<int>(views.views.size()) - 1;
+    }
+    if (views.views.empty()) views.views.emplace_back();
+    for (const auto& [columns, quad] : shown) views.viewOf.try_emplace(quad, 0);
+    return views;
+}
+
+std::size_t drawCallsOf(const Library& library, std::span<const Batches::Batch> batches) {
+    std::size_t calls = 0;
+    std::unordered_map<int, PageViews> views;
+    for (const Batches::Batch& batch : batches) {
+        ++calls;
+        if (!library.pages[static_cast<std::size_t>(batch.page)].windowed) continue;
+        const auto found = views.try_emplace(batch.page);
+        if (found.second) found.first->second = viewsOf(batch.page, batches);
+        const auto& viewOf = found.first->second.viewOf;
+        for (std::size_t quad = 1; quad < batch.quads.size(); ++quad)
+            calls += viewOf.at(batch.quads[quad]) != viewOf.at(batch.quads[quad - 1]);
+    }
+    return calls;
+}
+
 } // namespace vw

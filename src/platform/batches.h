@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/quads.h"
@@ -63,6 +64,22 @@ private:
     std::size_t used_ = 0;
     std::size_t firstBlended_ = 0; ///< No blended quad joins a run before this one.
 };
+
+/// The views of a page held in windows (`Page::windowed`) that a frame draws from it: spans of the columns
+/// that its quads show, cut wherever more than `columnsBetweenViews` lie between, in order along the page,
+/// and the one that each quad is drawn from. A view has a window of its own, and a run of the page a draw
+/// call for each stretch of its quads in one view.
+struct PageViews {
+    static constexpr int columnsBetweenViews = 16;
+
+    std::vector<Columns> views;
+    std::unordered_map<const Quad*, int>
+        viewOf; ///< Every quad of the page; one that shows nothing, the first.
+};
+PageViews viewsOf(int page, std::span<const Batches::Batch> batches);
+/// What the frame takes, a draw call for each run and, on a page held in windows, for each stretch of a run's
+/// quads in one view.
+std::size_t drawCallsOf(const Library& library, std::span<const Batches::Batch> batches);
 
 /// How much of the screen a frame's quads cover, in screens, for finding where the renderer's work goes.
 struct Fill {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/batches.h"
 #include "platform/display.h"
 #include "platform/quads.h"
 #include "platform/small_library.h"
@@ -183,6 +184,40 @@ TEST_F(DisplayTest, AQuadShowsTheColumnsOfItsPageThatLieOnTheScreenAndOneBeyondE
         EXPECT_EQ(got.first, each.wanted.first);
         EXPECT_EQ(got.end, each.wanted.end);
     }
+}
+
+// Two panels of one wide picture held in windows are two views, and a run of both takes a draw call for each
+// stretch of its quads in one view.
+TEST_F(DisplayTest, APageHeldInWindowsIsDrawnFromAViewForEachPlaceWhereItShows) {
+    library.pages[0] = {"wide.texels", "own", 2048, 16, 1, PageFormat::blocks, true};
+    library.sprites[small::tileSprite] = {0, {0, 0, 2048, 16}, {-1024, -8, 2048, 16}};
+    const ClipPtr left = add(small::tile, {-900, 100});  // Its last 124 columns show.
+    const ClipPtr right = add(small::tile, {1100, 100}); // Its first 244.
+    const std::vector<Quad> shown = quads();
+    ASSERT_EQ(shown.size(), 2u);
+    const auto run = [&](std::vector<const Quad*> order) {
+        return Batches::Batch{.page = 0, .quads = std::move(order)};
+    };
+    std::vector<Batches::Batch> batches{run({&shown[0], &shown[1]})};
+    const PageViews views = viewsOf(0, batches);
+    ASSERT_EQ(views.views.size(), 2u);
+    EXPECT_EQ(views.views[0].first, -1);
+    EXPECT_EQ(views.views[0].end, 245);
+    EXPECT_EQ(views.views[1].first, 1923);
+    EXPECT_EQ(views.views[1].end, 2048 + 1);
+    EXPECT_EQ(views.viewOf.at(&shown[0]), 1);
+    EXPECT_EQ(views.viewOf.at(&shown[1]), 0);
+    EXPECT_EQ(drawCallsOf(library, batches), 2u);
+
+    batches = {run({&shown[0], &shown[1], &shown[0]})};
+    EXPECT_EQ(drawCallsOf(library, batches), 3u);
+    library.pages[0].windowed = false;
+    EXPECT_EQ(drawCallsOf(library, batches), 1u);
+
+    right->x = -700; // Beside the other: one view.
+    const std::vector<Quad> near = quads();
+    batches = {run({&near[0], &near[1]})};
+    EXPECT_EQ(viewsOf(0, batches).views.size(), 1u);
 }
 
 TEST_F(DisplayTest, ExpectingAFrameAsksForItsPagesOnly) {

@@ -136,34 +136,11 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
 
 void Renderer::showWindows(std::span<const Batches::Batch> batches) {
     views_.clear();
-    std::vector<int> windowed;
     for (const Batches::Batch& batch : batches) {
-        if (pages_.page(batch.page).windowed && std::ranges::find(windowed, batch.page) == windowed.end())
-            windowed.push_back(batch.page);
-    }
-    for (const int page : windowed) {
-        // A view is a span of columns that the page's quads show, apart from any other: two panels of one
-        // sky are two views, each with a window of its own.
-        std::vector<std::pair<Columns, const Quad*>> shown;
-        for (const Batches::Batch& batch : batches) {
-            if (batch.page != page) continue;
-            for (const Quad* quad : batch.quads) shown.emplace_back(columnsOnScreen(*quad), quad);
-        }
-        std::ranges::sort(shown, {}, [](const auto& each) { return each.first.first; });
-        std::vector<Columns> views;
-        for (const auto& [columns, quad] : shown) {
-            if (columns.first >= columns.end) continue;
-            if (views.empty() || columns.first > views.back().end + PageWindow::spareColumns) {
-                views.push_back(columns);
-            } else {
-                views.back().end = std::max(views.back().end, columns.end);
-            }
-            views_[quad] = static_cast<int>(views.size()) - 1;
-        }
-        // What shows nothing, flattened to a line, is drawn from any.
-        if (views.empty()) views.emplace_back();
-        for (const auto& [columns, quad] : shown) views_.try_emplace(quad, 0);
-        pages_.show(page, views);
+        if (!pages_.page(batch.page).windowed || views_.contains(batch.quads.front())) continue;
+        PageViews views = viewsOf(batch.page, batches);
+        pages_.show(batch.page, views.views);
+        views_.merge(views.viewOf);
     }
 }
 
