@@ -220,19 +220,4 @@ PageViews viewsOf(int page, std::span<const Batches::Batch> batches) {
     return views;
 }
 
-std::size_t drawCallsOf(const Library& library, std::span<const Batches::Batch> batches) {
-    std::size_t calls = 0;
-    std::unordered_map<int, PageViews> views;
-    for (const Batches::Batch& batch : batches) {
-        ++calls;
-        if (!library.pages[static_cast<std::size_t>(batch.page)].windowed) continue;
-        const auto found = views.try_emplace(batch.page);
-        if (found.second) found.first->second = viewsOf(batch.page, batches);
-        const auto& viewOf = found.first->second.viewOf;
-        for (std::size_t quad = 1; quad < batch.quads.size(); ++quad)
-            calls += viewOf.at(batch.quads[quad]) != viewOf.at(batch.quads[quad - 1]);
-    }
-    return calls;
-}
-
 } // namespace vw

@@ -77,10 +77,6 @@ struct PageViews {
         viewOf; ///< Every quad of the page; one that shows nothing, the first.
 };
 PageViews viewsOf(int page, std::span<const Batches::Batch> batches);
-/// What the frame takes, a draw call for each run and, on a page held in windows, for each stretch of a run's
-/// quads in one view.
-std::size_t drawCallsOf(const Library& library, std::span<const Batches::Batch> batches);
-
 /// How much of the screen a frame's quads cover, in screens, for finding where the renderer's work goes.
 struct Fill {
     std::string sheet;

@@ -186,9 +186,9 @@ TEST_F(DisplayTest, AQuadShowsTheColumnsOfItsPageThatLieOnTheScreenAndOneBeyondE
     }
 }
 
-// Two panels of one wide picture held in windows are two views, and a run of both takes a draw call for each
-// stretch of its quads in one view.
-TEST_F(DisplayTest, APageHeldInWindowsIsDrawnFromAViewForEachPlaceWhereItShows) {
+// Two panels of one wide picture held in a window are two views, each with a band of the window, which then
+// need not hold the columns between them; two beside each other are one.
+TEST_F(DisplayTest, APageHeldInAWindowIsDrawnFromAViewForEachPlaceWhereItShows) {
     library.pages[0] = {"wide.texels", "own", 2048, 16, 1, PageFormat::blocks, true};
     library.sprites[small::tileSprite] = {0, {0, 0, 2048, 16}, {-1024, -8, 2048, 16}};
     const ClipPtr left = add(small::tile, {-900, 100});  // Its last 124 columns show.
@@ -207,12 +207,6 @@ TEST_F(DisplayTest, APageHeldInWindowsIsDrawnFromAViewForEachPlaceWhereItShows) 
     EXPECT_EQ(views.views[1].end, 2048 + 1);
     EXPECT_EQ(views.viewOf.at(&shown[0]), 1);
     EXPECT_EQ(views.viewOf.at(&shown[1]), 0);
-    EXPECT_EQ(drawCallsOf(library, batches), 2u);
-
-    batches = {run({&shown[0], &shown[1], &shown[0]})};
-    EXPECT_EQ(drawCallsOf(library, batches), 3u);
-    library.pages[0].windowed = false;
-    EXPECT_EQ(drawCallsOf(library, batches), 1u);
 
     right->x = -700; // Beside the other: one view.
     const std::vector<Quad> near = quads();

@@ -237,21 +237,25 @@ TEST_F(RendererTest, APageHeldInAWindowLooksAsItDoesInBlocksWhereverItIsShown) {
         ASSERT_EQ(glGetError(), GL_NO_ERROR);
         const std::int64_t held = camera->renderer().pages().bytesHeld();
         mostHeld = std::max(mostHeld, held);
-        // Two views of either end take a window each, and a draw call each.
-        EXPECT_LE(held, std::ssize(views[frame]) * 4 * 512 * WidePage::height) << frame;
-        EXPECT_EQ(camera->renderer().drawCalls(), std::ssize(views[frame])) << frame;
-        for (int y = 0; y < 2 * screenHeight; y += 7) {
-            for (int x = 0; x < 2 * screenWidth; ++x) {
-                const Pixel want = inBlocks[frame].at(x, y);
-                const Pixel got = picture.at(x, y);
-                for (const auto channel : {&Pixel::red, &Pixel::green, &Pixel::blue}) {
-                    ASSERT_NEAR(got.*channel, want.*channel, 2)
-                        << "frame " << frame << " at " << x << ", " << y;
+        // Two views of either end take a band each, of one texture and one draw call.
+        EXPECT_LE(held, std::ssize(views[frame]) * 4 * 512 * (WidePage::height + 2)) << frame;
+        EXPECT_EQ(camera->renderer().drawCalls(), 1) << frame;
+        // Every row of the tiles, about 100 and 200 and 16 high, to a row beyond each edge: the filter reads
+        // the page's edges there.
+        for (const int middle : {200, 400}) {
+            for (int y = middle - 18; y <= middle + 18; ++y) {
+                for (int x = 0; x < 2 * screenWidth; ++x) {
+                    const Pixel want = inBlocks[frame].at(x, y);
+                    const Pixel got = picture.at(x, y);
+                    for (const auto channel : {&Pixel::red, &Pixel::green, &Pixel::blue}) {
+                        ASSERT_NEAR(got.*channel, want.*channel, 2)
+                            << "frame " << frame << " at " << x << ", " << y;
+                    }
                 }
             }
         }
     });
-    EXPECT_EQ(mostHeld, 4 * 512 * WidePage::height);
+    EXPECT_EQ(mostHeld, 4 * 512 * (WidePage::height + 2));
 
     // Read again in a moment, a window goes as soon as it is neither drawn nor expected.
     display.root().removeChildren();

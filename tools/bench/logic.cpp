@@ -42,7 +42,7 @@ std::size_t countDrawCalls(const Display& display) {
     Scene scene;
     collectQuads(display, scene);
     chooseCopies(display.library(), scene);
-    return drawCallsOf(display.library(), Batches{}.sort(display.library(), scene.quads));
+    return Batches{}.sort(display.library(), scene.quads).size();
 }
 
 void playFinalAct(std::uint64_t seed, Costs& costs) {

@@ -1,8 +1,6 @@
 #include "platform/sdl/page_textures.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <limits>
 #include <stdexcept>
 #include <string_view>
 
@@ -71,40 +69,26 @@ void PageTextures::forgetAll() {
 void PageTextures::show(int page, std::span<const Columns> views) {
     Entry& entry = keep(page, framesKeptIfDrawnOf(this->page(page)));
     if (!entry.page->windowed) return;
-    // Each view takes the window whose columns lie nearest its own, so that a window slides with its view and
-    // reads only what comes into it; two views of one picture, such as two panels of one sky, have a window
-    // each rather than one ring wide enough for both.
-    std::vector<std::unique_ptr<PageWindow>> last = std::move(entry.windows);
-    entry.windows.clear();
-    for (const Columns view : views) {
-        const auto distance = [view](const std::unique_ptr<PageWindow>& window) {
-            return window ? std::abs((window->firstHeld() + window->endHeld()) - (view.first + view.end))
-                          : std::numeric_limits<int>::max();
-        };
-        const auto nearest = std::ranges::min_element(last, {}, distance);
-        std::unique_ptr<PageWindow>& window = entry.windows.emplace_back(
-            nearest != last.end() && *nearest
-                ? std::move(*nearest)
-                : std::make_unique<PageWindow>(*entry.page, folder_ / entry.page->file, forms_));
-        window->show(view.first, view.end);
-    }
+    if (!entry.window)
+        entry.window = std::make_unique<PageWindow>(*entry.page, folder_ / entry.page->file, forms_);
+    entry.window->show(views);
 }
 
-GLuint PageTextures::texture(int page, int view) {
+GLuint PageTextures::texture(int page) {
     Entry& entry = keep(page, framesKeptIfDrawnOf(this->page(page)));
     if (entry.page->windowed) {
-        if (view >= std::ssize(entry.windows))
-            throw std::logic_error("a page held in windows is drawn before it is shown");
-        return entry.windows[static_cast<std::size_t>(view)]->texture();
+        if (!entry.window) throw std::logic_error("a page held in a window is drawn before it is shown");
+        return entry.window->texture();
     }
     while (!entry.loaded()) loadBand(entry);
     return entry.texture;
 }
 
-int PageTextures::texelsAcross(int page, int view) const {
+PageTextures::Place PageTextures::placeOf(int page, int view) const {
     const Entry& entry = entries_[static_cast<std::size_t>(page)];
-    return entry.page->windowed ? entry.windows.at(static_cast<std::size_t>(view))->width()
-                                : entry.page->width;
+    if (!entry.page->windowed) return {entry.page->width, entry.page->height, 0};
+    const PageWindow& window = *entry.window;
+    return {window.width(), window.height(), window.top(view)};
 }
 
 void PageTextures::tidy() {
@@ -117,7 +101,7 @@ void PageTextures::tidy() {
 std::int64_t PageTextures::bytesHeld() const {
     std::int64_t bytes = 0;
     for (const Entry& entry : entries_) {
-        if (entry.texture != 0 || !entry.windows.empty()) bytes += bytesOf(entry);
+        if (entry.texture != 0 || entry.window) bytes += bytesOf(entry);
     }
     return bytes;
 }
@@ -130,11 +114,7 @@ PageTextures::Entry& PageTextures::keep(int page, int frames) {
 
 /// What the entry holds once loaded; a page held in windows holds its windows.
 std::int64_t PageTextures::bytesOf(const Entry& entry) const {
-    if (entry.page->windowed) {
-        std::int64_t bytes = 0;
-        for (const auto& window : entry.windows) bytes += window->bytes();
-        return bytes;
-    }
+    if (entry.page->windowed) return entry.window ? entry.window->bytes() : 0;
     const Page& page = *entry.page;
     const std::int64_t texelBytes = forms_.blocks && page.format == PageFormat::blocks ? 1 : 4;
     std::int64_t bytes = 0;
@@ -169,7 +149,7 @@ void PageTextures::loadAhead(int allowance) {
 void PageTextures::loadForeseen(int allowance) {
     std::int64_t room = foreseenBytesAtMost;
     for (const Entry& entry : entries_) {
-        if ((entry.texture != 0 || !entry.windows.empty()) && !isOnlyForeseen(entry)) room -= bytesOf(entry);
+        if ((entry.texture != 0 || entry.window) && !isOnlyForeseen(entry)) room -= bytesOf(entry);
     }
     for (Entry& entry : entries_) {
         if (frame_ >= entry.foreseenUntil || entry.page->windowed) continue;
@@ -197,7 +177,7 @@ void PageTextures::releaseUnwanted() {
 }
 
 void PageTextures::letGo(Entry& entry) {
-    entry.windows.clear();
+    entry.window.reset();
     if (entry.texture == 0) return;
     glDeleteTextures(1, &entry.texture);
     entry.texture = 0;

@@ -15,8 +15,8 @@ namespace vw {
 
 /// The library's pages as textures in the current GL context, with which they die. A page is loaded a little
 /// in every frame once it is expected or foreseen, or all at once if it is drawn before that, and is let go
-/// soon after its last use, or at once when the screen changes. A page held in windows (`Page::windowed`) is
-/// loaded only as far as it is shown, when it is shown, in a window for each place where it shows.
+/// soon after its last use, or at once when the screen changes. A page held in a window (`Page::windowed`) is
+/// loaded only as far as it is shown, when it is shown.
 class PageTextures {
 public:
     /// Throws `std::runtime_error` if a page's file is missing.
@@ -34,15 +34,20 @@ public:
     void forgetAll();
     /// Lets go of what is no longer wanted. Call before loading anything for a frame.
     void releaseUnwanted();
-    /// The page, which is held in windows, is drawn in this frame from these columns, one window's each: call
-    /// before `texture` and `texelsAcross` for such a page. A window follows the columns nearest its own from
-    /// one frame to the next. Throws `std::runtime_error` if the page's file is missing or damaged.
+    /// The page, which is held in a window, is drawn in this frame from these columns, each a view of its
+    /// own in the window, in their order: call before `texture` and `placeOf` for such a page. Throws
+    /// `std::runtime_error` if the page's file is missing or damaged.
     void show(int page, std::span<const Columns> views);
-    /// The page is drawn in this frame; from `view`, of those last shown, for a page held in windows. Throws
-    /// `std::runtime_error` if its file is missing or damaged.
-    GLuint texture(int page, int view = 0);
-    /// Where a texel lies across the texture, as a share of this: the page's width, or its window's.
-    int texelsAcross(int page, int view = 0) const;
+    /// The page is drawn in this frame. Throws `std::runtime_error` if its file is missing or damaged.
+    GLuint texture(int page);
+    /// Where a page's texels lie in its texture: the texture's size, and the row of the first, which differs
+    /// by the view of a page held in a window, of those last shown.
+    struct Place {
+        int width = 0;
+        int height = 0;
+        int top = 0;
+    };
+    Place placeOf(int page, int view = 0) const;
     /// Call between frames. Throws as `texture` does.
     void tidy();
 
@@ -64,10 +69,9 @@ private:
         std::int64_t foreseenUntil = 0; ///< The same for a screen that may come.
         GLuint texture = 0;
         std::unique_ptr<PageUpload> upload; ///< Until the texture is whole.
-        /// For a page held in windows, by the views last shown.
-        std::vector<std::unique_ptr<PageWindow>> windows;
+        std::unique_ptr<PageWindow> window; ///< For a page held in one, once it is shown.
 
-        bool loaded() const { return !windows.empty() || (texture != 0 && !upload); }
+        bool loaded() const { return window || (texture != 0 && !upload); }
     };
 
     Entry& keep(int page, int frames);

@@ -46,18 +46,26 @@ PageWindow::~PageWindow() {
     if (texture_ != 0) glDeleteTextures(1, &texture_);
 }
 
-void PageWindow::show(int first, int end) {
-    first = std::clamp(first, 0, page_.width);
-    end = std::clamp(end, first, page_.width);
-    // The ring is made again where the columns no longer fit, and where they would fit in half of it: a ring
-    // that held the columns of two views of one picture holds no more than it needs once one has gone.
-    const int fitting = std::min(
-        static_cast<int>(std::bit_ceil(static_cast<unsigned>(end - first + spareColumns))), page_.width);
-    const bool remade = texture_ == 0 || fitting > width_ || 2 * fitting <= width_;
-    if (!remade && first >= first_ && end <= end_) return;
+void PageWindow::show(std::span<const Columns> views) {
+    // The ring is made again where a view's columns no longer fit, and where all would fit in half of it.
+    int widest = 0;
+    for (const Columns view : views)
+        widest =
+            std::max(widest, std::clamp(view.end, 0, page_.width) - std::clamp(view.first, 0, page_.width));
+    const int fitting =
+        std::min(static_cast<int>(std::bit_ceil(static_cast<unsigned>(widest + spareColumns))), page_.width);
+    if (texture_ == 0 || fitting > width_ || 2 * fitting <= width_ || views.size() != bands_.size())
+        make(fitting, views.size());
+    for (std::size_t view = 0; view < views.size(); ++view) show(static_cast<int>(view), views[view]);
+}
 
-    const bool towardLower = !remade && first < first_;
-    if (remade) make(fitting);
+void PageWindow::show(int view, Columns columns) {
+    Band& band = bands_[static_cast<std::size_t>(view)];
+    const int first = std::clamp(columns.first, 0, page_.width);
+    const int end = std::clamp(columns.end, first, page_.width);
+    if (first >= band.first && end <= band.end) return;
+
+    const bool towardLower = first < band.first;
     // Whole blocks, with the spare ones on the side that the columns move to. A ring narrower than the page
     // leaves a block free, so that where it reaches an edge of the page, the texel beyond can be as the
     // filter reads it on a page clamped there: the edge's own.
@@ -65,24 +73,23 @@ void PageWindow::show(int first, int end) {
     const int from = std::clamp(towardLower ? blocksAbove(end - room) : blocksBelow(first), 0,
                                 std::max(0, page_.width - room));
     const int to = std::min(from + room, page_.width);
-    if (to <= first_ || from >= end_) {
-        read(from, to);
+    if (to <= band.first || from >= band.end) {
+        read(view, from, to);
     } else {
-        if (from < first_) read(from, first_);
-        if (to > end_) read(end_, to);
+        if (from < band.first) read(view, from, band.first);
+        if (to > band.end) read(view, band.end, to);
     }
-    first_ = from;
-    end_ = to;
+    band = {from, to};
 }
 
-void PageWindow::make(int width) {
+void PageWindow::make(int width, std::size_t views) {
     if (texture_ != 0) glDeleteTextures(1, &texture_);
     width_ = width;
-    first_ = end_ = 0;
+    bands_.assign(views, {});
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     const GLenum form = forms_.blueFirst ? GL_BGRA_EXT : GL_RGBA8;
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(form), width_, page_.height, 0, orderOf(forms_),
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(form), width_, height(), 0, orderOf(forms_),
                  GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -95,7 +102,7 @@ void PageWindow::upload(std::span<const Pixel> texels, int left, int top, int wi
                     texels.data());
 }
 
-void PageWindow::read(int first, int end) {
+void PageWindow::read(int view, int first, int end) {
     const int across = end - first;
     const int ringFirst = first % width_;
     const int beforeSeam = std::min(across, width_ - ringFirst);
@@ -105,15 +112,6 @@ void PageWindow::read(int first, int end) {
     Image texels;
     std::vector<Pixel> side;
     glBindTexture(GL_TEXTURE_2D, texture_);
-    // Rows of one width, each part of them, which the renderer copies as they are.
-    const auto uploadColumns = [&](int from, int to, int at, int top, int rows) {
-        side.clear();
-        for (int row = 0; row < rows; ++row) {
-            const auto start = texels.pixels.begin() + static_cast<std::ptrdiff_t>(row) * across;
-            side.insert(side.end(), start + from, start + to);
-        }
-        upload(side, at, top, to - from, rows);
-    };
     for (int top = 0; top < page_.height; top += bandRowsOf(page_)) {
         const BandLevel level = bandLevels(page_, top).front();
         band.resize(blockBytes(page_.width, level.rows));
@@ -131,16 +129,32 @@ void PageWindow::read(int first, int end) {
             premultiply(texel);
             if (forms_.blueFirst) std::swap(texel.red, texel.blue);
         }
-        if (beforeSeam == across) {
-            upload(texels.pixels, ringFirst, top, across, level.rows);
-        } else {
-            uploadColumns(0, beforeSeam, ringFirst, top, level.rows);
-            uploadColumns(beforeSeam, across, 0, top, level.rows);
-        }
-        // The texel beyond an edge of the page, where the ring wraps.
-        if (repeats() && first == 0) uploadColumns(0, 1, width_ - 1, top, level.rows);
-        if (repeats() && end == page_.width)
-            uploadColumns(across - 1, across, page_.width % width_, top, level.rows);
+        // Some of the rows at a row of the texture, in rows of one width, which the renderer copies as they
+        // are.
+        const auto put = [&](int firstRow, int endRow, int at) {
+            const auto columns = [&](int from, int to, int left) {
+                side.clear();
+                for (int row = firstRow; row < endRow; ++row) {
+                    const auto start = texels.pixels.begin() + static_cast<std::ptrdiff_t>(row) * across;
+                    side.insert(side.end(), start + from, start + to);
+                }
+                upload(side, left, at, to - from, endRow - firstRow);
+            };
+            if (beforeSeam == across && firstRow == 0 && endRow == level.rows) {
+                upload(texels.pixels, ringFirst, at, across, level.rows);
+            } else {
+                columns(0, beforeSeam, ringFirst);
+                if (beforeSeam < across) columns(beforeSeam, across, 0);
+            }
+            // The texel beyond an edge of the page, where the ring wraps.
+            if (repeats() && first == 0) columns(0, 1, width_ - 1);
+            if (repeats() && end == page_.width) columns(across - 1, across, page_.width % width_);
+        };
+        const int bandTop = this->top(view);
+        put(0, level.rows, bandTop + top);
+        // The rows beyond the page's, which the filter reads at its edges.
+        if (top == 0) put(0, 1, bandTop - 1);
+        if (top + level.rows == page_.height) put(level.rows - 1, level.rows, bandTop + page_.height);
     }
 }
 

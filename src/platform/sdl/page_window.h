@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <vector>
 
 #include "platform/library.h"
+#include "platform/quads.h"
 #include "platform/sdl/page_upload.h"
 
 namespace vw {
@@ -14,8 +16,11 @@ namespace vw {
 /// shows (`Page::windowed`). Its texture is a ring of columns: column `c` of the page lies at `c` modulo the
 /// ring's width, and the texture repeats across, so a quad takes its texels at `c / width()` and is filtered
 /// across the ring's seam as anywhere else. As the page slides, the columns that come into view are read
-/// again from its file, over those that left; the rows are all there. Whole texels are sampled some four
-/// times as fast as blocks; a sky's ring of 512 columns holds 1.6 MiB, where its page took 0.9 MiB in blocks.
+/// again from its file, over those that left. Each view of the page, such as two panels of one sky, has a
+/// band of the texture's rows to itself, all of the page's rows between two more that repeat its edges, as a
+/// page clamped there has them; so two views cost one draw call, as one does, and neither holds the columns
+/// between them. Whole texels are sampled some four times as fast as blocks; a sky's ring of 512 columns
+/// holds 1.6 MiB a view, where its page took 0.9 MiB in blocks.
 class PageWindow {
 public:
     /// Throws `std::runtime_error` if the page is not one of one level in blocks.
@@ -24,41 +29,49 @@ public:
     PageWindow(const PageWindow&) = delete;
     PageWindow& operator=(const PageWindow&) = delete;
 
-    /// Holds at least the columns from `first` up to `end`, which lie on the page. A wider ring is made if
-    /// they need it, and a narrower one if they fit in half of it; the rest of the ring goes to the side that
-    /// they move to. Throws `std::runtime_error` if the file is missing or damaged.
-    void show(int first, int end);
+    /// Holds at least these columns, which lie on the page, each in a band of its own, in their order. A
+    /// wider ring is made if one of them needs it, and a narrower one if all fit in half of it, and the
+    /// texture is made again for a view more or fewer; the rest of a band's ring goes to the side that its
+    /// columns move to. Throws `std::runtime_error` if the file is missing or damaged.
+    void show(std::span<const Columns> views);
 
     GLuint texture() const { return texture_; }
     /// Of the ring, in texels: a power of two, or the page's width if that is less.
     int width() const { return width_; }
+    /// Of the texture, every band's rows and their edges.
+    int height() const { return static_cast<int>(bands_.size()) * bandRows(); }
+    /// Where the view's first row lies in the texture.
+    int top(int view) const { return view * bandRows() + 1; }
     /// Whether the ring repeats across, as one narrower than the page does: one as wide holds it all and is
     /// clamped at its edges, as a page is.
     bool repeats() const { return width_ < page_.width; }
-    int height() const { return page_.height; }
-    std::int64_t bytes() const { return std::int64_t{4} * width_ * page_.height; }
-    /// The columns held, from the first up to the end.
-    int firstHeld() const { return first_; }
-    int endHeld() const { return end_; }
+    std::int64_t bytes() const { return std::int64_t{4} * width_ * height(); }
 
     /// A ring holds this many columns more than it was first asked for, so that it need not grow as soon as
     /// the page comes further into view.
     static constexpr int spareColumns = 16;
 
 private:
-    void make(int width);
+    /// The columns that a band holds, from the first up to the end.
+    struct Band {
+        int first = 0;
+        int end = 0;
+    };
+
+    int bandRows() const { return page_.height + 2; }
+    void make(int width, std::size_t views);
+    void show(int view, Columns columns);
     /// Into the bound texture, rows of `width` texels.
     void upload(std::span<const Pixel> texels, int left, int top, int width, int height) const;
-    /// Reads the columns from `first` up to `end`, whole blocks, into their places in the ring.
-    void read(int first, int end);
+    /// Reads the columns from `first` up to `end`, whole blocks, into their places in the view's band.
+    void read(int view, int first, int end);
 
     const Page& page_;
     std::filesystem::path file_;
     PageUpload::Forms forms_;
     GLuint texture_ = 0;
     int width_ = 0;
-    int first_ = 0;
-    int end_ = 0;
+    std::vector<Band> bands_;
 };
 
 } // namespace vw

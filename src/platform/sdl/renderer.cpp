@@ -62,18 +62,24 @@ Renderer::Renderer(const Library& library) : library_(library), pages_(library) 
 std::vector<Renderer::Way> Renderer::waysOf(const Library& library) {
     std::vector<Way> ways;
     for (const Page& page : library.pages) {
-        // A window is whole texels, in a ring a power of two across that repeats, or as wide as the page.
+        // A window is whole texels, in a ring a power of two across that repeats, or as wide as the page, and
+        // a band of the page's rows and two more for each of one or two views.
         const PageFormat format = page.windowed ? PageFormat::texels : page.format;
         std::vector<std::pair<bool, bool>> widths{{isPowerOfTwo(page.width), false}};
-        if (page.windowed) widths.emplace_back(true, true);
+        std::vector<bool> heights{isPowerOfTwo(page.height)};
+        if (page.windowed) {
+            widths.emplace_back(true, true);
+            heights = {isPowerOfTwo(page.height + 2), isPowerOfTwo(2 * (page.height + 2))};
+        }
         for (const auto& [evenWidth, repeated] : widths) {
-            for (const bool blended : {true, false}) {
-                for (const bool plain : {false, true}) {
-                    if (plain && !mayBeDrawnPlainly(page)) continue;
-                    const Way way{
-                        format,  page.mipmapLevels > 1, evenWidth, isPowerOfTwo(page.height), blended, plain,
-                        repeated};
-                    if (std::ranges::find(ways, way) == ways.end()) ways.push_back(way);
+            for (const bool evenHeight : heights) {
+                for (const bool blended : {true, false}) {
+                    for (const bool plain : {false, true}) {
+                        if (plain && !mayBeDrawnPlainly(page)) continue;
+                        const Way way{format,  page.mipmapLevels > 1, evenWidth, evenHeight, blended, plain,
+                                      repeated};
+                        if (std::ranges::find(ways, way) == ways.end()) ways.push_back(way);
+                    }
                 }
             }
         }
@@ -113,25 +119,16 @@ void Renderer::draw(std::initializer_list<Display*> displays, const Rect& viewpo
     glClear(GL_COLOR_BUFFER_BIT);
     if (plate) clearViewport(*plate, viewport);
     uploadVertices(batches);
-    drawCalls_ = 0;
-    std::size_t firstQuad = 0;
+    std::size_t firstIndex = 0;
     for (const Batches::Batch& batch : batches) {
+        const std::size_t indices = batch.quads.size() * quadTriangles.size();
         setBlendingAndProgram(batch.blended, drawsPlainly(batch, pages_.page(batch.page)));
-        // A page held in windows is drawn from each view's in turn, in the run's order.
-        const std::span<const Quad* const> quads = batch.quads;
-        for (std::size_t from = 0; from < quads.size();) {
-            const int view = viewOf(*quads[from]);
-            std::size_t to = from + 1;
-            while (to < quads.size() && viewOf(*quads[to]) == view) ++to;
-            glBindTexture(GL_TEXTURE_2D, pages_.texture(batch.page, view));
-            glDrawElements(
-                GL_TRIANGLES, static_cast<GLsizei>((to - from) * quadTriangles.size()), GL_UNSIGNED_INT,
-                reinterpret_cast<void*>((firstQuad + from) * quadTriangles.size() * sizeof(GLuint)));
-            ++drawCalls_;
-            from = to;
-        }
-        firstQuad += quads.size();
+        glBindTexture(GL_TEXTURE_2D, pages_.texture(batch.page));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(firstIndex * sizeof(GLuint)));
+        firstIndex += indices;
     }
+    drawCalls_ = static_cast<int>(batches.size());
 }
 
 void Renderer::showWindows(std::span<const Batches::Batch> batches) {
@@ -200,27 +197,24 @@ void Renderer::clearViewport(Pixel colour, const Rect& viewport) {
 void Renderer::uploadVertices(std::span<const Batches::Batch> batches) {
     vertices_.clear();
     for (const Batches::Batch& batch : batches) {
-        const double height = pages_.page(batch.page).height;
-        for (const Quad* quad : batch.quads) {
-            addVertices(*quad, {static_cast<double>(pages_.texelsAcross(batch.page, viewOf(*quad))), height});
-        }
+        for (const Quad* quad : batch.quads) addVertices(*quad, pages_.placeOf(batch.page, viewOf(*quad)));
     }
     fillBuffer(GL_ARRAY_BUFFER, vertices_, GL_STREAM_DRAW);
     growIndices(vertices_.size() / quadCorners.size());
 }
 
-void Renderer::addVertices(const Quad& quad, Point texture) {
+void Renderer::addVertices(const Quad& quad, const PageTextures::Place& place) {
     const Matrix toClipSpace = designToClipSpace * quad.matrix;
     const Tint tint = quad.tint * (1.0 / 255);
     const Rect area = areaOf(quad);
     const Rect texels = texelsOf(quad);
     for (const Point corner : quadCorners) {
-        const Point place = toClipSpace.apply(cornerOf(area, corner));
+        const Point at = toClipSpace.apply(cornerOf(area, corner));
         const Point texel = cornerOf(texels, corner);
-        vertices_.push_back({.x = static_cast<float>(place.x),
-                             .y = static_cast<float>(place.y),
-                             .u = static_cast<float>(texel.x / texture.x),
-                             .v = static_cast<float>(texel.y / texture.y),
+        vertices_.push_back({.x = static_cast<float>(at.x),
+                             .y = static_cast<float>(at.y),
+                             .u = static_cast<float>(texel.x / place.width),
+                             .v = static_cast<float>((texel.y + place.top) / place.height),
                              .red = static_cast<float>(tint.red),
                              .green = static_cast<float>(tint.green),
                              .blue = static_cast<float>(tint.blue),

@@ -49,13 +49,12 @@ private:
     void practise(const Way& way);
     void setBlendingAndProgram(bool blended, bool plain);
     void clearViewport(Pixel colour, const Rect& viewport);
-    /// Has each page held in windows hold the columns that the frame draws from it, a window for each view.
+    /// Has each page held in a window hold the columns that the frame draws from it, a band for each view.
     void showWindows(std::span<const Batches::Batch> batches);
-    /// Of the quad's page, if it is held in windows: the one that it is drawn from.
+    /// Of the quad's page, if it is held in a window: the view that it is drawn from.
     int viewOf(const Quad& quad) const;
     void uploadVertices(std::span<const Batches::Batch> batches);
-    /// `texture` is the size of the quad's texture in texels.
-    void addVertices(const Quad& quad, Point texture);
+    void addVertices(const Quad& quad, const PageTextures::Place& place);
     void growIndices(std::size_t quadCount);
 
     const Library& library_;
