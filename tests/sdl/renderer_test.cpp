@@ -173,10 +173,11 @@ TEST_F(RendererTest, SamplesBlocksAsTheyAreDecodedWhereItCannot) {
 }
 
 // A wide page in blocks of many colours, one texel a design pixel, which the tile shows whole. No two columns
-// of blocks are alike, so that a column read into the wrong place in the ring shows.
+// of blocks are alike, so that a column read into the wrong place in the ring shows, and its file holds a
+// band of rows and part of another, so that a band read into the wrong rows shows too.
 struct WidePage {
     static constexpr int width = 2048;
-    static constexpr int height = 16;
+    static constexpr int height = 20;
 
     static std::vector<std::byte> blocks() {
         std::vector<std::byte> bytes;
@@ -240,10 +241,10 @@ TEST_F(RendererTest, APageHeldInAWindowLooksAsItDoesInBlocksWhereverItIsShown) {
         // Two views of either end take a band each, of one texture and one draw call.
         EXPECT_LE(held, std::ssize(views[frame]) * 4 * 512 * (WidePage::height + 2)) << frame;
         EXPECT_EQ(camera->renderer().drawCalls(), 1) << frame;
-        // Every row of the tiles, about 100 and 200 and 16 high, to a row beyond each edge: the filter reads
+        // Every row of the tiles, about 100 and 200 and 20 high, to a row beyond each edge: the filter reads
         // the page's edges there.
         for (const int middle : {200, 400}) {
-            for (int y = middle - 18; y <= middle + 18; ++y) {
+            for (int y = middle - WidePage::height - 2; y <= middle + WidePage::height + 2; ++y) {
                 for (int x = 0; x < 2 * screenWidth; ++x) {
                     const Pixel want = inBlocks[frame].at(x, y);
                     const Pixel got = picture.at(x, y);
