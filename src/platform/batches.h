@@ -65,10 +65,10 @@ private:
     std::size_t firstBlended_ = 0; ///< No blended quad joins a run before this one.
 };
 
-/// The views of a page held in windows (`Page::windowed`) that a frame draws from it: spans of the columns
+/// The views of a page held in a window (`Page::windowed`) that a frame draws from it: spans of the columns
 /// that its quads show, cut wherever more than `columnsBetweenViews` lie between, in order along the page,
-/// and the one that each quad is drawn from. A view has a window of its own, and a run of the page a draw
-/// call for each stretch of its quads in one view.
+/// and the one that each quad is drawn from. Each view has a band of the window's rows to itself, so that
+/// neither holds the columns between them.
 struct PageViews {
     static constexpr int columnsBetweenViews = 16;
 

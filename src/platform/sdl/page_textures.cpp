@@ -112,7 +112,7 @@ PageTextures::Entry& PageTextures::keep(int page, int frames) {
     return entry;
 }
 
-/// What the entry holds once loaded; a page held in windows holds its windows.
+/// What the entry holds once loaded; a page held in a window holds its window.
 std::int64_t PageTextures::bytesOf(const Entry& entry) const {
     if (entry.page->windowed) return entry.window ? entry.window->bytes() : 0;
     const Page& page = *entry.page;

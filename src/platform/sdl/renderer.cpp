@@ -63,13 +63,14 @@ std::vector<Renderer::Way> Renderer::waysOf(const Library& library) {
     std::vector<Way> ways;
     for (const Page& page : library.pages) {
         // A window is whole texels, in a ring a power of two across that repeats, or as wide as the page, and
-        // a band of the page's rows and two more for each of one or two views.
+        // a band of the page's rows and two more for each view: a page in blocks is a multiple of four high, so
+        // no number of such bands is a power of two.
         const PageFormat format = page.windowed ? PageFormat::texels : page.format;
         std::vector<std::pair<bool, bool>> widths{{isPowerOfTwo(page.width), false}};
         std::vector<bool> heights{isPowerOfTwo(page.height)};
         if (page.windowed) {
             widths.emplace_back(true, true);
-            heights = {isPowerOfTwo(page.height + 2), isPowerOfTwo(2 * (page.height + 2))};
+            heights = {false};
         }
         for (const auto& [evenWidth, repeated] : widths) {
             for (const bool evenHeight : heights) {
