@@ -63,8 +63,8 @@ std::vector<Renderer::Way> Renderer::waysOf(const Library& library) {
     std::vector<Way> ways;
     for (const Page& page : library.pages) {
         // A window is whole texels, in a ring a power of two across that repeats, or as wide as the page, and
-        // a band of the page's rows and two more for each view: a page in blocks is a multiple of four high, so
-        // no number of such bands is a power of two.
+        // a band of the page's rows and two more for each view: a page in blocks is a multiple of four high,
+        // so no number of such bands is a power of two.
         const PageFormat format = page.windowed ? PageFormat::texels : page.format;
         std::vector<std::pair<bool, bool>> widths{{isPowerOfTwo(page.width), false}};
         std::vector<bool> heights{isPowerOfTwo(page.height)};
