@@ -13,6 +13,10 @@ GLenum PageUpload::formOf(const Page& page, Forms forms) {
     return forms.blueFirst ? GL_BGRA_EXT : GL_RGBA8;
 }
 
+GLenum PageUpload::orderOf(GLenum form) {
+    return form == GL_BGRA_EXT ? GL_BGRA_EXT : GL_RGBA;
+}
+
 void PageUpload::makeRoom(const Page& page, Forms forms) {
     const GLenum form = formOf(page, forms);
     if (form == GL_BGRA_EXT) {
@@ -58,7 +62,7 @@ void PageUpload::moveTexels(int rows) {
     if (blueFirst) {
         for (Pixel& texel : band_.pixels) std::swap(texel.red, texel.blue);
     }
-    const GLenum order = blueFirst ? GL_BGRA_EXT : GL_RGBA;
+    const GLenum order = orderOf(form_);
     for (int level = 0; level < page_.mipmapLevels; ++level) {
         if (level > 0) halve(band_);
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, nextRow_ >> level, band_.width, band_.height, order,

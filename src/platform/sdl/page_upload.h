@@ -21,6 +21,8 @@ public:
 
     /// The texture's internal format for the page.
     static GLenum formOf(const Page& page, Forms forms);
+    /// The order of whole texels as they are sent to a texture of that format.
+    static GLenum orderOf(GLenum form);
     /// Gives the bound texture, which must be new, room for the page, and says how it is sampled.
     static void makeRoom(const Page& page, Forms forms);
 

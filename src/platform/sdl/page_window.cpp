@@ -1,6 +1,5 @@
 #include "platform/sdl/page_window.h"
 
-#include <GLES2/gl2ext.h>
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
@@ -28,10 +27,6 @@ void premultiply(Pixel& texel) {
     texel.red = std::min(texel.red, texel.alpha);
     texel.green = std::min(texel.green, texel.alpha);
     texel.blue = std::min(texel.blue, texel.alpha);
-}
-
-GLenum orderOf(PageUpload::Forms forms) {
-    return forms.blueFirst ? GL_BGRA_EXT : GL_RGBA;
 }
 
 } // namespace
@@ -88,18 +83,18 @@ void PageWindow::make(int width, std::size_t views) {
     bands_.assign(views, {});
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    const GLenum form = forms_.blueFirst ? GL_BGRA_EXT : GL_RGBA8;
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(form), width_, height(), 0, orderOf(forms_),
-                 GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Whole texels of one level, made as a page of them is.
+    PageUpload::makeRoom(held(), forms_);
+    if (repeats()) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+}
+
+Page PageWindow::held() const {
+    return {.width = width_, .height = height(), .mipmapLevels = 1, .format = PageFormat::texels};
 }
 
 void PageWindow::upload(std::span<const Pixel> texels, int left, int top, int width, int height) const {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, width, height, orderOf(forms_), GL_UNSIGNED_BYTE,
-                    texels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, width, height,
+                    PageUpload::orderOf(PageUpload::formOf(held(), forms_)), GL_UNSIGNED_BYTE, texels.data());
 }
 
 void PageWindow::read(int view, int first, int end) {

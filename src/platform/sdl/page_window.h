@@ -60,6 +60,8 @@ private:
 
     int bandRows() const { return page_.height + 2; }
     void make(int width, std::size_t views);
+    /// What the texture holds, as a page of whole texels.
+    Page held() const;
     void show(int view, Columns columns);
     /// Into the bound texture, rows of `width` texels.
     void upload(std::span<const Pixel> texels, int left, int top, int width, int height) const;
