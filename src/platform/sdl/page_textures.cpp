@@ -52,11 +52,12 @@ void PageTextures::foresee(int page) {
 }
 
 void PageTextures::keep(int page) {
-    keep(page, framesKeptIfDrawnOf(this->page(page)));
+    keepDrawn(page);
 }
 
-int PageTextures::framesKeptIfDrawnOf(const Page& page) {
-    return page.windowed ? framesKeptIfShownInAWindow : framesKeptIfDrawn;
+PageTextures::Entry& PageTextures::keepDrawn(int page) {
+    const bool windowed = this->page(page).windowed;
+    return keep(page, windowed ? framesKeptIfShownInAWindow : framesKeptIfDrawn);
 }
 
 void PageTextures::forgetAll() {
@@ -67,7 +68,7 @@ void PageTextures::forgetAll() {
 }
 
 void PageTextures::show(int page, std::span<const Columns> views) {
-    Entry& entry = keep(page, framesKeptIfDrawnOf(this->page(page)));
+    Entry& entry = keepDrawn(page);
     if (!entry.page->windowed) return;
     if (!entry.window)
         entry.window = std::make_unique<PageWindow>(*entry.page, folder_ / entry.page->file, forms_);
@@ -75,7 +76,7 @@ void PageTextures::show(int page, std::span<const Columns> views) {
 }
 
 GLuint PageTextures::texture(int page) {
-    Entry& entry = keep(page, framesKeptIfDrawnOf(this->page(page)));
+    Entry& entry = keepDrawn(page);
     if (entry.page->windowed) {
         if (!entry.window) throw std::logic_error("a page held in a window is drawn before it is shown");
         return entry.window->texture();

@@ -75,7 +75,8 @@ private:
     };
 
     Entry& keep(int page, int frames);
-    static int framesKeptIfDrawnOf(const Page& page);
+    /// Drawn in this frame: a page held in a window for as long as its window is of use, any other longer.
+    Entry& keepDrawn(int page);
     std::int64_t bytesOf(const Entry& entry) const;
     int loadBand(Entry& entry);
     void loadAhead(int allowance);
